@@ -1,0 +1,28 @@
+#pragma once
+// The end of a program run and the stop rule for files.
+#include "platform/text_file.h"
+
+namespace platform {
+
+// Writes the completion code to mode.flg ("%d" and a line end, overwriting the
+// file) and ends the process: exit status 0 for code 0, 1 for any other code.
+// When mode.flg cannot be written the exit status is delivered all the same.
+[[noreturn]] void mode_exit(int code);
+
+// Shows the text in a message box with the caption "error" and then ends the
+// run through mode_exit(-1).
+[[noreturn]] void stop_error(const char* text);
+
+// Ends the process with exit status 1 and leaves mode.flg as it is (the stops
+// after a warning answered No, a diverging iteration, a block-division overflow).
+[[noreturn]] void stop_without_flag();
+
+// Creates (or, with append, opens for appending) an output file in the current
+// directory; a file that cannot be created stops the run with an "error" box.
+void open_output(TextWriter& w, const char* name, bool append = false);
+
+// Closes an output file; a file that could not be written completely stops the
+// run with an "error" box, so that no cut-short file passes for a complete one.
+void close_output(TextWriter& w);
+
+}  // namespace platform

@@ -1,0 +1,84 @@
+#pragma once
+// Text files as the system's Windows text streams read and write them.
+//
+// Reading: one line at a time into a fixed buffer; the line end (LF or CR LF)
+// is removed, and a Ctrl-Z byte ends the file as it does in a Windows text
+// stream. A line that does not fit the buffer together with its line end is
+// reported, not split into two lines.
+//
+// Writing: every "\n" written becomes CR LF, as a Windows text-mode stream
+// writes it.
+#include <cstddef>
+#include <cstdio>
+#include <string>
+
+namespace platform {
+
+// The name of an existing file in the current directory: the name itself when
+// such a file exists, otherwise a file whose name differs from it only in
+// letter case (the front end's platform ignores case); empty when none exists.
+std::string find_file(const char* name);
+
+enum class LineRead {
+  kLine,       // a line followed by a line end
+  kLastLine,   // the last line of the file, without a line end (the end of the file was met)
+  kNone,       // no line was left (the end of the file was met)
+  kTooLong,    // the line does not fit the buffer with its line end; the rest of it was skipped
+};
+
+class TextReader {
+ public:
+  TextReader() = default;
+  ~TextReader();
+  TextReader(const TextReader&) = delete;
+  TextReader& operator=(const TextReader&) = delete;
+
+  // Opens the file for reading, finding it as find_file() does. False when it
+  // does not exist or cannot be opened.
+  bool open(const char* name);
+  bool is_open() const { return fp_ != nullptr; }
+  void close();
+
+  // Reads the next line into buf (size bytes, NUL-terminated, line end
+  // removed). A line holds at most size - 2 bytes, so that the line and its
+  // line feed fit a buffer of size bytes as the C library's fgets reads it.
+  LineRead read_line(char* buf, std::size_t size);
+
+  // True once a read has met the end of the file (as feof() after fgets()).
+  bool eof() const { return eof_; }
+
+ private:
+  int get();
+  std::FILE* fp_ = nullptr;
+  bool eof_ = false;
+};
+
+class TextWriter {
+ public:
+  TextWriter() = default;
+  ~TextWriter();
+  TextWriter(const TextWriter&) = delete;
+  TextWriter& operator=(const TextWriter&) = delete;
+
+  // Creates (append false: an existing file is overwritten) or opens for
+  // appending a file in the current directory under the exact name given.
+  bool open(const char* name, bool append = false);
+  bool is_open() const { return fp_ != nullptr; }
+
+  // Writes text; each "\n" is written as CR LF.
+  void put(const char* text);
+  void put(const char* text, std::size_t len);
+  // printf-style formatting of one piece of text, written as put() writes it.
+  void printf(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+
+  // Closes the file; false when some write or the close failed.
+  bool close();
+  const std::string& name() const { return name_; }
+
+ private:
+  std::FILE* fp_ = nullptr;
+  bool failed_ = false;
+  std::string name_;
+};
+
+}  // namespace platform

@@ -1,0 +1,3 @@
+#include "platform/process.h"
+
+int main() { platform::mode_exit(0); }

@@ -1,0 +1,139 @@
+// Reading and writing text files as the system's Windows text streams do.
+#include <gtest/gtest.h>
+
+#include "platform/process.h"
+#include "platform/text_file.h"
+#include "tests/support/test_support.h"
+
+using kbwtest::ChangeDir;
+using kbwtest::TempDir;
+using platform::LineRead;
+
+namespace {
+
+struct Read {
+  LineRead kind;
+  std::string text;
+  bool eof;
+};
+
+std::vector<Read> read_all(const std::string& bytes, std::size_t size = 256) {
+  TempDir d;
+  ChangeDir cd(d.path());
+  kbwtest::write_file("in.txt", bytes);
+  platform::TextReader r;
+  EXPECT_TRUE(r.open("in.txt"));
+  std::vector<Read> out;
+  std::vector<char> buf(size);
+  for (;;) {
+    LineRead k = r.read_line(buf.data(), buf.size());
+    out.push_back({k, buf.data(), r.eof()});
+    if (k == LineRead::kNone || out.size() > 20) break;
+  }
+  return out;
+}
+
+}  // namespace
+
+TEST(TextReader, LineEndsAndTheEndOfTheFile) {
+  // CR LF and LF both end a line; the CR never stays in the text; a last line
+  // without a line end is reported as such and meets the end of the file.
+  auto r = read_all("a1\r\nb2\nc3");
+  ASSERT_EQ(r.size(), 4u);
+  EXPECT_EQ(r[0].kind, LineRead::kLine);
+  EXPECT_EQ(r[0].text, "a1");
+  EXPECT_FALSE(r[0].eof);
+  EXPECT_EQ(r[1].text, "b2");
+  EXPECT_EQ(r[2].kind, LineRead::kLastLine);
+  EXPECT_EQ(r[2].text, "c3");
+  EXPECT_TRUE(r[2].eof);
+  EXPECT_EQ(r[3].kind, LineRead::kNone);
+
+  // A final line end: the end of the file is met only by the next read.
+  auto s = read_all("x\r\n");
+  ASSERT_EQ(s.size(), 2u);
+  EXPECT_EQ(s[0].kind, LineRead::kLine);
+  EXPECT_FALSE(s[0].eof);
+  EXPECT_EQ(s[1].kind, LineRead::kNone);
+  EXPECT_TRUE(s[1].eof);
+
+  // An empty line is a line.
+  auto e = read_all("\r\n\r\n");
+  EXPECT_EQ(e[0].kind, LineRead::kLine);
+  EXPECT_EQ(e[0].text, "");
+  EXPECT_EQ(e[2].kind, LineRead::kNone);
+}
+
+TEST(TextReader, CtrlZEndsTheFile) {
+  auto r = read_all("1\r\n\x1a" "2\r\n");
+  ASSERT_EQ(r.size(), 2u);
+  EXPECT_EQ(r[0].text, "1");
+  EXPECT_EQ(r[1].kind, LineRead::kNone);
+}
+
+TEST(TextReader, LineLongerThanTheBufferIsReportedNotSplit) {
+  // A 256-byte buffer holds 254 characters and the line feed.
+  std::string ok(254, 'x'), longer(255, 'y');
+  auto r = read_all(ok + "\r\n" + longer + "\r\nz\r\n");
+  ASSERT_GE(r.size(), 3u);
+  EXPECT_EQ(r[0].kind, LineRead::kLine);
+  EXPECT_EQ(r[0].text.size(), 254u);
+  EXPECT_EQ(r[1].kind, LineRead::kTooLong);
+  // The rest of the long line is skipped: the next read is the next line.
+  EXPECT_EQ(r[2].kind, LineRead::kLine);
+  EXPECT_EQ(r[2].text, "z");
+}
+
+TEST(TextReader, NameThatDiffersOnlyInLetterCaseIsFound) {
+  TempDir d;
+  ChangeDir cd(d.path());
+  kbwtest::write_file("KbwJkn.CAL", "7\r\n");
+  platform::TextReader r;
+  ASSERT_TRUE(r.open("kbwjkn.cal"));
+  char buf[256];
+  EXPECT_EQ(r.read_line(buf, sizeof buf), LineRead::kLine);
+  EXPECT_STREQ(buf, "7");
+  EXPECT_EQ(platform::find_file("KBWJKN.CAL"), "KbwJkn.CAL");
+  EXPECT_EQ(platform::find_file("missing.cal"), "");
+  EXPECT_FALSE(r.open("missing.cal"));
+}
+
+TEST(TextWriter, EveryLineEndsInCrLf) {
+  TempDir d;
+  ChangeDir cd(d.path());
+  platform::TextWriter w;
+  ASSERT_TRUE(w.open("out.txt"));
+  w.put("a\nb");
+  w.printf("%4d%s\n", 24, "\x83\x50");  // a two-byte character passes unchanged
+  ASSERT_TRUE(w.close());
+  EXPECT_EQ(kbwtest::read_file("out.txt"), "a\r\nb  24\x83\x50\r\n");
+  ASSERT_TRUE(w.open("out.txt", true));
+  w.put("c\n");
+  w.close();
+  EXPECT_EQ(kbwtest::read_file("out.txt"), "a\r\nb  24\x83\x50\r\nc\r\n");
+}
+
+TEST(ModeExit, WritesTheCodeAndEndsWithTheExitStatus) {
+  TempDir d;
+  ChangeDir cd(d.path());
+  EXPECT_EXIT(platform::mode_exit(0), testing::ExitedWithCode(0), "");
+  EXPECT_EQ(kbwtest::read_file("mode.flg"), "0\r\n");
+  EXPECT_EXIT(platform::mode_exit(-1), testing::ExitedWithCode(1), "");
+  EXPECT_EQ(kbwtest::read_file("mode.flg"), "-1\r\n");
+}
+
+TEST(StopError, ShowsTheBoxAndWritesMinusOne) {
+  TempDir d;
+  ChangeDir cd(d.path());
+  EXPECT_EXIT(platform::stop_error("\x83\x65\x83\x58\x83\x67"), testing::ExitedWithCode(1),
+              "\\[error\\] " + kbwtest::utf8(u8"テスト"));
+  EXPECT_EQ(kbwtest::read_file("mode.flg"), "-1\r\n");
+}
+
+TEST(StopWithoutFlag, LeavesModeFlgAsItWas) {
+  TempDir d;
+  ChangeDir cd(d.path());
+  kbwtest::write_file("mode.flg", "0\r\n");
+  EXPECT_EXIT(platform::stop_without_flag(), testing::ExitedWithCode(1), "");
+  EXPECT_EQ(kbwtest::read_file("mode.flg"), "0\r\n");
+}

@@ -1,0 +1,58 @@
+#pragma once
+// Helpers of the tests: temporary directories, files, whole-program runs and
+// the encodings of expected texts.
+#include <string>
+#include <vector>
+
+namespace kbwtest {
+
+// A fresh temporary directory, removed with its contents at the end of the scope.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::string& path() const { return path_; }
+  std::string file(const std::string& name) const { return path_ + "/" + name; }
+
+ private:
+  std::string path_;
+};
+
+// Changes the current directory for the lifetime of the object (the programs
+// read and write in the current directory).
+class ChangeDir {
+ public:
+  explicit ChangeDir(const std::string& dir);
+  ~ChangeDir();
+
+ private:
+  std::string old_;
+};
+
+std::string read_file(const std::string& path);
+bool file_exists(const std::string& path);
+void write_file(const std::string& path, const std::string& bytes);
+// Copies every regular file of the directory `from` into `to`.
+void copy_dir_files(const std::string& from, const std::string& to);
+
+// Lines joined with CR LF, each line ended by CR LF.
+std::string crlf(const std::vector<std::string>& lines);
+
+// Text given in the source as UTF-8 (u8"..."), as a std::string of UTF-8
+// bytes (what the programs show on the terminal) or converted to the
+// Shift-JIS bytes the programs write into files.
+std::string utf8(const char8_t* s);
+std::string sjis(const char8_t* s);
+
+struct RunResult {
+  int status = -1;     // exit status, or -1 when the process did not exit normally
+  std::string out;     // standard output
+  std::string err;     // standard error (UTF-8)
+};
+
+// Runs a program in the directory dir with the text stdin_text on standard input.
+RunResult run_program(const std::string& exe, const std::string& dir, const std::string& stdin_text = "");
+
+}  // namespace kbwtest
