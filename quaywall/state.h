@@ -1,0 +1,54 @@
+#pragma once
+// The program data of quaywall: the input model, the case state and the
+// records of the frame, and the per-study-point arrays and tables of the
+// calculation steps. One instance lives for the whole run; every step takes
+// it by reference as its first parameter.
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "common/input_model.h"
+#include "quaywall/frame/records.h"
+#include "quaywall/pressure/records.h"
+
+namespace quaywall {
+
+using common::InputModel;
+
+struct Quaywall {
+  InputModel in;       // the input as read (R.W.L., surcharge zones and a few fields change per case)
+  CaseState cs;
+  FlagSettings flg;
+
+  // Per-study-point arrays, n_pt + 1 records each, allocated once at start-up.
+  std::vector<EarthPressureRecord> d;
+  std::vector<DynamicWaterRecord> dsu;
+  std::vector<ResidualWaterRecord> zsu;
+  std::vector<ForceSummary> g;
+  std::vector<StabilityResult> f;
+  std::vector<WallSurcharge> jk;
+  std::vector<OtherForceLoads> sg;
+  std::vector<NegativePressureRecord> ha;
+
+  // The soil and study-point input as read, restored before every case.
+  common::BackfillSoil save_soil;
+  std::array<common::StudyPoint, common::kMaxPoints> save_pt{};
+
+  // Wedges of the equivalent surcharge [study point][layer][end] and the
+  // surcharge strips of the current case.
+  Array2<std::array<WedgeGeometry, 2>, common::kMaxPoints, common::kMaxLayers> wedge{};
+  SurchargeStrip strip;
+
+  // The two bearing work areas of a case, [0] without and [1] with the
+  // surcharge on the wall, allocated at start-up.
+  std::array<BearingWork*, 2> brg_work{};
+  std::vector<std::unique_ptr<BearingWork>> brg_store;
+
+  // Copies of the results kept by the case driver.
+  std::vector<TrialRecord> trs;          // trial area of the continuous calculation
+  std::array<CaseResult, 7> case_res{};  // per case digit
+  std::array<SinCase, 4> sin{};          // design cases for the .SIN file
+  KsnValues ksn;
+};
+
+}  // namespace quaywall
