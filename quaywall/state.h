@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/input_model.h"
+#include "platform/window.h"
 #include "quaywall/frame/records.h"
 #include "quaywall/pressure/records.h"
 
@@ -16,6 +17,7 @@ namespace quaywall {
 using common::InputModel;
 
 struct Quaywall {
+  platform::Window wnd;  // the progress window
   InputModel in;       // the input as read (R.W.L., surcharge zones and a few fields change per case)
   CaseState cs;
   FlagSettings flg;

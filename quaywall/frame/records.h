@@ -113,6 +113,9 @@ struct BearingWork {
   std::array<double, kMaxSections> p1m_sv{}, p2m_sv{}, bw1_sv{};  // copies kept for the drawings
 };
 
+// The two bearing work areas handed to the bearing, drawing and result steps.
+using BrgWork = std::array<BearingWork*, 2>;
+
 // One trial level of the continuous calculation. [cond][i][b], [cond][b][k].
 struct TrialRecord {
   double lvl = 0;  // tide level of the trial (the L.W.L. of its cases)

@@ -1,0 +1,16 @@
+#pragma once
+// Work arrays and case preparation: the per-study-point arrays, the saved
+// input, the surcharge-zone flags of a case, the R.W.L. of a wave-recession
+// case, and the clearing of the force sums and bearing work areas.
+#include "quaywall/state.h"
+
+namespace quaywall {
+
+int alloc_work(Quaywall& q);          // allocates and initialises the per-study-point arrays
+int save_input(Quaywall& q, int mode);  // 0 keeps the soil and study-point input, 1 puts it back
+int set_load_flg(Quaywall& q);        // zone_on and multi_zone of the case
+int set_rwl_wave(Quaywall& q);        // rwl of the wave-recession case wave_no
+int clr_result(Quaywall& q);          // clears g and the wedge table
+int clr_bear(Quaywall& q, const BrgWork& brg_work);  // clears the result fields of both bearing work areas
+
+}  // namespace quaywall
