@@ -1,1 +1,109 @@
-// (being written)
+// Readers of the study-point file kbwknt.cal (検討点) and of the earth
+// pressures given as input in KBWDAP.CAL (土圧入力).
+#include "common/readers.h"
+#include "common/text_input.h"
+#include "platform/process.h"
+
+namespace common {
+
+namespace {
+
+// Two lines of eight values: soil layers (or wall-back points) 0 to 7, then 8 to 15.
+template <class Ref>
+void halves(InputFile& f, const char* what, Ref ref) {
+  scan_each(f.need(what), 8, [&](int k) -> double& { return ref(k); });
+  scan_each(f.need(what), 8, [&](int k) -> double& { return ref(8 + k); });
+}
+
+bool blank(const char* line) {
+  for (const char* p = line; *p != '\0'; ++p) {
+    if (*p != ' ' && *p != '\t') return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+// kbwknt.cal always holds all 15 study points, whatever n_pt says: 23 lines
+// for each point, then two lines of saturated unit weights for each point.
+int rd_knt(InputModel& in) {
+  InputFile f("kbwknt.cal");
+  if (!f.open()) {
+    platform::stop_error(
+        "初期条件設定ファイル (KBWKNT.INR) が見つかりません。\nインストールが正常に行われていない可能性があります。");
+  }
+  for (StudyPoint& p : in.pt) {
+    scan(f.need("rsv0"), p.rsv0);
+    scan(f.need("x"), p.x);
+    scan(f.need("y"), p.y);
+    scan(f.need("mu"), p.mu);
+    scan(f.need("n_blk"), p.n_blk);
+    scan_each(f.need("blk_on"), 10, [&](int k) -> int& { return p.blk_on[k]; });
+    scan_each(f.need("blk_on"), 10, [&](int k) -> int& { return p.blk_on[10 + k]; });
+    scan(f.need("n_bk"), p.n_bk);
+    check_count(f, f.line_no(), "背面点数 n_bk", p.n_bk, kMaxLayers);
+    halves(f, "bk_x", [&](int j) -> double& { return p.bk_x[j]; });
+    halves(f, "bk_y", [&](int j) -> double& { return p.bk_y[j]; });
+    BackfillSoil& s = p.soil;
+    scan(f.need("beta"), s.beta);
+    halves(f, "phi", [&](int j) -> double& { return s.phi[j]; });
+    halves(f, "dlt", [&](int j) -> double& { return s.dlt[j][0]; });
+    halves(f, "dlt", [&](int j) -> double& { return s.dlt[j][1]; });
+    halves(f, "gam", [&](int j) -> double& { return s.gam[j][0]; });
+    halves(f, "gam", [&](int j) -> double& { return s.gam[j][1]; });
+  }
+  for (StudyPoint& p : in.pt) halves(f, "gam", [&](int j) -> double& { return p.soil.gam[j][2]; });
+  f.close();
+  return 0;
+}
+
+// KBWDAP.CAL: a heading line, then blocks of one case each (case index, number
+// of study points, then per study point the pressure segments in mode 1 or the
+// resultants in mode 2) until the end of the file.
+int rd_dap(InputModel& in) {
+  for (auto& row : in.dap) {
+    for (EarthPressureInput& e : row) e.pa = {};
+  }
+  const int mode = in.dc.dap_mode;
+  if (mode != 1 && mode != 2) return 0;
+
+  InputFile f("KBWDAP.CAL");
+  if (!f.open()) platform::stop_error("土圧入力ファイル (KBWDAP.CAL) が見つかりません。");
+  f.next();  // heading
+  for (;;) {
+    // The end of the file met in reading the case line ends the reading.
+    f.next();
+    if (f.eof()) break;
+    if (blank(f.line())) {
+      // Blank lines at the end of the file end it too; a blank line before
+      // another block is a case line that cannot be read.
+      const int at = f.line_no();
+      bool more = false;
+      while (!more && f.next()) more = !blank(f.line());
+      if (!more) break;
+      f.error(at, "ケース番号が読めません。");
+    }
+    int c = 0;
+    if (scan(f.line(), c) != 1) f.error(0, "ケース番号が読めません。");
+    if (c < 0 || c >= kDapCases) f.error(0, "ケース番号 (%d) が 0 から %d の範囲にありません。", c, kDapCases - 1);
+
+    int n = 0;
+    if (scan(f.need("検討点数"), n) != 1) f.error(0, "検討点数が読めません。");
+    check_count(f, f.line_no(), "検討点数", n, kDapPoints);
+    for (int j = 0; j < n; ++j) {
+      EarthPressureInput& e = in.dap[c][j];
+      if (mode == 1) {
+        int m = 0;
+        if (scan(f.need("土圧の点数"), m) != 1) f.error(0, "土圧の点数が読めません。");
+        check_count(f, f.line_no(), "土圧の点数", m, kDapSegments + 1);
+        for (int k = 0; k < m - 1; ++k) scan(f.need("土圧の区間"), e.seg[k][0], e.seg[k][1], e.pa[k][0], e.pa[k][1]);
+      } else {
+        scan(f.need("土圧合力"), e.pv, e.ph, e.mpv, e.mph);
+      }
+    }
+  }
+  f.close();
+  return 0;
+}
+
+}  // namespace common
