@@ -1,0 +1,582 @@
+// The case walk of the driver over the design cases, with recording
+// stand-ins for the calculation steps: which cases run, in which order, with
+// which chapter and section numbers, and the copies of results it keeps.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+#include "quaywall/frame/driver.h"
+#include "quaywall/state.h"
+#include "tests/quaywall/driver/stand_ins.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+using quaywall::Quaywall;
+
+// One expected call: step, section number, argument ("" for none).
+struct Step {
+  const char* name;
+  int sec;
+  const char* arg = "";
+};
+
+// The expected log lines of one computed case.
+std::vector<std::string> at(int tide, int cond, int chap, const std::vector<Step>& steps) {
+  std::vector<std::string> out;
+  for (const Step& s : steps) {
+    std::string line = std::string(s.name) + " " + std::to_string(tide) + " " + std::to_string(cond) + " " +
+                       std::to_string(chap) + " " + std::to_string(s.sec);
+    if (s.arg[0] != '\0') line += std::string(" ") + s.arg;
+    out.push_back(line);
+  }
+  return out;
+}
+
+std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+const std::vector<std::string> kExchangeFiles = {"wr_sin", "wr_ksn"};
+
+// Splits a CR LF file into its lines.
+std::vector<std::string> split_lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t p = 0;
+  while (p < text.size()) {
+    std::size_t e = text.find('\n', p);
+    if (e == std::string::npos) e = text.size();
+    std::string l = text.substr(p, e - p);
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    lines.push_back(l);
+    p = e + 1;
+  }
+  return lines;
+}
+
+// Record lengths of kbwblk.cal by block type (type line included).
+int block_record_lines(int type) {
+  switch (type) {
+    case -1: case 0: case 1: return 37;
+    case 2: case 3: return 63;
+    case 4: return 41;
+    case 5: return 49;
+    case 8: return 43;
+    default: return 1;
+  }
+}
+
+// The example caisson section (study points a at +1.0 and b at -12.5 on the
+// caisson base; L.W.L. 0.0, H.W.L. 1.8, R.W.L. 0.6; crest 3.0; rubble mound
+// with a submerged unit weight of 10), run in a fresh directory.
+class Driver : public testing::Test {
+ protected:
+  void SetUp() override {
+    fresh();
+    platform::set_clock({2024, 3, 5, 23, 59, 58});
+  }
+  // The unedited example with a short processing-file name and job name,
+  // without dynamic water pressure, and a clean script.
+  void fresh() {
+    standin::reset();
+    kbwtest::copy_dir_files(KBW_EXAMPLES "/caisson", dir_.path());
+    set_line("kbwjkn.cal", 2, "QW1");
+    set_line("kbwjkn.cal", 5, "TEST");
+    set_dsu(0);
+  }
+  void TearDown() override {
+    platform::clear_clock();
+    standin::reset();
+  }
+
+  std::vector<std::string> lines(const std::string& file) { return split_lines(kbwtest::read_file(dir_.file(file))); }
+  void write_lines(const std::string& file, const std::vector<std::string>& l) {
+    kbwtest::write_file(dir_.file(file), kbwtest::crlf(l));
+  }
+  // Replaces line n (counted from 1) of an input file.
+  void set_line(const std::string& file, int n, const std::string& text) {
+    std::vector<std::string> l = lines(file);
+    ASSERT_LE(n, static_cast<int>(l.size()));
+    l[n - 1] = text;
+    write_lines(file, l);
+  }
+  // The four case switches: normal L.W.L., seismic L.W.L., normal H.W.L.,
+  // seismic H.W.L. (the line after the two method-switch lines, which follow
+  // the fill layers).
+  void set_cases(const char* four) {
+    int fill_layers = std::stoi(lines("kbwjkn.cal")[218]);
+    set_line("kbwjkn.cal", 222 + fill_layers, four);
+  }
+  void set_dsu(int on) { set_line("kbwjkn.cal", 167, std::to_string(on)); }
+  void set_points(int n) { set_line("kbwjkn.cal", 20, std::to_string(n)); }
+  // blk_on of study point i for blocks 0 to 9.
+  void set_blocks_of_point(int i, const char* ten) { set_line("kbwknt.cal", 23 * i + 6, ten); }
+  // Puts an L-shaped block (all dimensions 0) into the empty block slot 2.
+  void add_l_block() {
+    std::vector<std::string> l = lines("kbwblk.cal");
+    std::size_t p = 2;  // after the two header lines
+    for (int slot = 0; slot < 2; ++slot) p += block_record_lines(std::stoi(l[p]));
+    ASSERT_EQ(l[p], "-1");
+    std::vector<std::string> rec(block_record_lines(5), "0");
+    rec[0] = "5";
+    l.erase(l.begin() + p, l.begin() + p + block_record_lines(-1));
+    l.insert(l.begin() + p, rec.begin(), rec.end());
+    write_lines("kbwblk.cal", l);
+  }
+
+  // Runs the driver in the directory; returns what it wrote on standard error.
+  std::string run() {
+    kbwtest::ChangeDir cd(dir_.path());
+    q_ = std::make_unique<Quaywall>();
+    testing::internal::CaptureStderr();
+    int r = quaywall::main(*q_);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(r, 0);
+    return err;
+  }
+  const std::vector<std::string>& log() { return standin::script().log; }
+  void result(const char* step, std::function<int(const Quaywall&)> f) { standin::script().result[step] = std::move(f); }
+  void hook(const char* step, std::function<void(Quaywall&)> f) { standin::script().hook[step] = std::move(f); }
+
+  kbwtest::TempDir dir_;
+  std::unique_ptr<Quaywall> q_;
+};
+
+const char8_t* const kEnd = u8"[END] 常時／地震時 正常終了しました。\n";
+
+TEST_F(Driver, DisabledCasesAreSkippedAndTheComputedOnesNumberedFromChapterTwo) {
+  set_cases("0,1,1,0");
+  run();
+  // Without other forces and surcharge on the wall: earth pressure 1, weight
+  // 2, stability 3, bearing capacity 4; the drawings carry no number. The
+  // first computed case creates the result CSV files, the next appends.
+  std::vector<std::string> expected =
+      at(0, 1, 2,
+         {{"set_strip", 1}, {"calc_ep", 1}, {"calc_wt", 2}, {"calc_load", 3}, {"wr_jsk", 3}, {"calc_stab", 3},
+          {"calc_bear", 4}, {"drw_gzm", 5}, {"drw_jzm", 5}, {"wr_res", 5, "append=0"}, {"wr_hsk", 5, "append=0"},
+          {"drw_cond", 5}}) +
+      at(1, 0, 3,
+         {{"set_strip", 1}, {"calc_ep", 1}, {"calc_wt", 2}, {"calc_load", 3}, {"wr_jsk", 3}, {"calc_stab", 3},
+          {"calc_bear", 4}, {"drw_gzm", 5}, {"drw_jzm", 5}, {"wr_res", 5, "append=1"}, {"wr_hsk", 5, "append=1"},
+          {"drw_cond", 5}}) +
+      kExchangeFiles;
+  EXPECT_EQ(log(), expected);
+  EXPECT_EQ(q_->case_res[0].id, -1);
+  EXPECT_EQ(q_->case_res[1].id, 1);
+  EXPECT_EQ(q_->case_res[2].id, 2);
+  EXPECT_EQ(q_->case_res[3].id, -1);
+  for (int c = 4; c < 7; ++c) EXPECT_EQ(q_->case_res[c].id, -1) << c;
+}
+
+TEST_F(Driver, ListsThatWereWrittenMoveTheLaterSectionsUp) {
+  set_cases("1,1,1,1");
+  set_dsu(1);
+  // Other forces in the normal cases; surcharge on the wall only in the
+  // seismic H.W.L. case; no bearing result in the normal H.W.L. case.
+  result("calc_load", [](const Quaywall& q) { return q.cs.cond == 0 ? 0 : -1; });
+  result("wr_jsk", [](const Quaywall& q) { return q.cs.tide == 1 && q.cs.cond == 1 ? 0 : -1; });
+  result("calc_bear", [](const Quaywall& q) { return q.cs.tide == 1 && q.cs.cond == 0 ? -1 : 0; });
+  run();
+  std::vector<std::string> expected =
+      // normal L.W.L.: other forces list 3, stability 4, bearing 5
+      at(0, 0, 2,
+         {{"set_strip", 1}, {"calc_ep", 1}, {"calc_wt", 2}, {"calc_load", 3}, {"wr_jsk", 4}, {"calc_stab", 4},
+          {"calc_bear", 5}, {"drw_gzm", 6}, {"drw_jzm", 6}, {"wr_res", 6, "append=0"}, {"wr_hsk", 6, "append=0"},
+          {"drw_cond", 6}}) +
+      // seismic L.W.L.: dynamic water pressure from L.W.L. as section 2
+      at(0, 1, 3,
+         {{"set_strip", 1}, {"calc_ep", 1}, {"calc_dsu", 2, "dsu_wl=1"}, {"calc_wt", 3}, {"calc_load", 4},
+          {"wr_jsk", 4}, {"calc_stab", 4}, {"calc_bear", 5}, {"drw_gzm", 6}, {"drw_jzm", 6},
+          {"wr_res", 6, "append=1"}, {"wr_hsk", 6, "append=1"}, {"drw_cond", 6}}) +
+      // normal H.W.L.: no ground reaction diagram without a bearing result
+      at(1, 0, 4,
+         {{"set_strip", 1}, {"calc_ep", 1}, {"calc_wt", 2}, {"calc_load", 3}, {"wr_jsk", 4}, {"calc_stab", 4},
+          {"calc_bear", 5}, {"drw_gzm", 6}, {"wr_res", 6, "append=1"}, {"wr_hsk", 6, "append=1"},
+          {"drw_cond", 6}}) +
+      // seismic H.W.L.: dynamic water pressure from H.W.L.; surcharge-on-wall list 4
+      at(1, 1, 5,
+         {{"set_strip", 1}, {"calc_ep", 1}, {"calc_dsu", 2, "dsu_wl=0"}, {"calc_wt", 3}, {"calc_load", 4},
+          {"wr_jsk", 4}, {"calc_stab", 5}, {"calc_bear", 6}, {"drw_gzm", 7}, {"drw_jzm", 7},
+          {"wr_res", 7, "append=1"}, {"wr_hsk", 7, "append=1"}, {"drw_cond", 7}}) +
+      kExchangeFiles;
+  EXPECT_EQ(log(), expected);
+}
+
+TEST_F(Driver, NoCaseEnabledStillWritesTheExchangeFilesAndShowsTheEndNotice) {
+  set_cases("0,0,0,0");
+  std::string err = run();
+  EXPECT_EQ(log(), kExchangeFiles);
+  EXPECT_EQ(err, kbwtest::utf8(kEnd));
+  for (const auto& r : q_->case_res) EXPECT_EQ(r.id, -1);
+  for (const auto& s : q_->sin) {
+    EXPECT_EQ(s.x, 0);
+    EXPECT_EQ(s.lvl, 0);
+    EXPECT_EQ(s.gam, 0);
+  }
+}
+
+// A step caption as drawn: padded with blanks to 26 Shift-JIS bytes, two per
+// character of the caption.
+std::string caption(const char8_t* text, int chars) {
+  return kbwtest::utf8(text) + std::string(26 - 2 * chars, ' ') + "\n";
+}
+
+TEST_F(Driver, ProgressLinesOfTheHighWaterCases) {
+  set_cases("0,0,1,1");
+  result("calc_bear", [](const Quaywall& q) { return q.cs.cond == 1 ? -1 : 0; });
+  std::string err = run();
+  std::string head = kbwtest::utf8(u8"処理FILE [QW1     ]\n") + kbwtest::utf8(u8"業務名称 [TEST") + std::string(60, ' ') + "]\n";
+  std::string steps = caption(u8"土圧及び水圧の算定", 9) + caption(u8"壁体重量及び浮力の算定", 11) +
+                      caption(u8"その他の外力の算定", 9) + caption(u8"壁体の安定検討", 7) +
+                      caption(u8"地盤支持力検討", 7) + caption(u8"外力総括図", 5);
+  std::string expected = head + kbwtest::utf8(u8"〈常  時 H.W.L.〉\n") + steps + caption(u8"地盤反力図", 5) +  //
+                         head + kbwtest::utf8(u8"〈地震時 H.W.L.〉\n") + steps +  // no bearing result: no diagram
+                         kbwtest::utf8(kEnd);
+  EXPECT_EQ(err, expected);
+}
+
+TEST_F(Driver, ForceSumsClearedPerTideLevelAndBearingAreasPerCaseSlot) {
+  set_cases("1,1,0,1");
+  std::vector<double> w_seen, p1_seen;
+  hook("set_strip", [&](Quaywall& q) { p1_seen.push_back(q.brg_work[0]->p1); });
+  hook("calc_wt", [&](Quaywall& q) {
+    w_seen.push_back(q.g[1].w);
+    if (q.cs.cond == 0) q.g[1].w = 100;
+  });
+  hook("calc_bear", [](Quaywall& q) {
+    q.brg_work[0]->p1 = 7;
+    q.brg_work[1]->qas[0] = 9;
+  });
+  run();
+  // The seismic L.W.L. case sees the weight its normal case left; the seismic
+  // H.W.L. case starts from cleared sums although its normal case is off.
+  EXPECT_EQ(w_seen, (std::vector<double>{0, 100, 0}));
+  EXPECT_EQ(p1_seen, (std::vector<double>{0, 0, 0}));
+}
+
+TEST_F(Driver, DisabledSlotsClearTheBearingAreasAndTheSecondTideTheForceSums) {
+  set_cases("1,0,0,0");
+  double p1 = -1, qas = -1, w = -1;
+  int done = -1;
+  hook("calc_wt", [](Quaywall& q) { q.g[1].w = 100; });
+  hook("calc_bear", [](Quaywall& q) {
+    q.brg_work[0]->p1 = 7;
+    q.brg_work[0]->done = 1;
+    q.brg_work[1]->qas[0] = 9;
+  });
+  hook("wr_sin", [&](Quaywall& q) {
+    p1 = q.brg_work[0]->p1;
+    done = q.brg_work[0]->done;
+    qas = q.brg_work[1]->qas[0];
+    w = q.g[1].w;
+  });
+  run();
+  EXPECT_EQ(p1, 0);
+  EXPECT_EQ(done, 0);
+  EXPECT_EQ(qas, 0);
+  EXPECT_EQ(w, 0);
+  // The case record keeps what the computed case had.
+  EXPECT_EQ(q_->case_res[0].p1[0], 7);
+  EXPECT_EQ(q_->case_res[0].w[1], 100);
+}
+
+// A distinct value for case c, index i and field k.
+double val(int c, int i, int k) { return 100000.0 * (c + 1) + 1000.0 * (i + 1) + k; }
+
+void fill_results(Quaywall& q) {
+  int c = q.cs.tide * 2 + q.cs.cond;
+  double quaywall::ForceSummary::*g_field[26] = {
+      &quaywall::ForceSummary::ph,  &quaywall::ForceSummary::pv,  &quaywall::ForceSummary::mph,
+      &quaywall::ForceSummary::mpv, &quaywall::ForceSummary::pw,  &quaywall::ForceSummary::mpw,
+      &quaywall::ForceSummary::w,   &quaywall::ForceSummary::mw,  &quaywall::ForceSummary::wh,
+      &quaywall::ForceSummary::mwh, &quaywall::ForceSummary::wf,  &quaywall::ForceSummary::mwf,
+      &quaywall::ForceSummary::pp,  &quaywall::ForceSummary::mpp, &quaywall::ForceSummary::pu,
+      &quaywall::ForceSummary::mpu, &quaywall::ForceSummary::pdw, &quaywall::ForceSummary::mpdw,
+      &quaywall::ForceSummary::v,   &quaywall::ForceSummary::h,   &quaywall::ForceSummary::mv,
+      &quaywall::ForceSummary::mh,  &quaywall::ForceSummary::v0,  &quaywall::ForceSummary::h0,
+      &quaywall::ForceSummary::mv0, &quaywall::ForceSummary::mh0};
+  for (int i = 0; i < 2; ++i) {
+    for (int k = 0; k < 26; ++k) q.g[i].*g_field[k] = val(c, i, k);
+    q.f[i].fs_sl = {val(c, i, 30), val(c, i, 31)};
+    q.f[i].fs_ot = {val(c, i, 32), val(c, i, 33)};
+    q.f[i].pg = 1 + i;
+    q.f[i].pgq = 10 + i;
+    q.jk[i].sv = val(c, i, 40);
+    q.jk[i].smv = val(c, i, 41);
+    q.jk[i].sh = val(c, i, 42);
+    q.jk[i].smh = val(c, i, 43);
+    for (int k = 0; k < 10; ++k) {
+      q.sg[i].v[k] = (c + 1) * (k + 1);
+      q.sg[i].h[k] = (c + 1) * 2 * (k + 1);
+      q.sg[i].mv[k] = (c + 1) * 3 * (k + 1);
+      q.sg[i].mh[k] = (c + 1) * 4 * (k + 1);
+      q.sg[i].x[k] = -1;
+      q.sg[i].y[k] = -1;
+    }
+  }
+}
+
+void fill_bearing(Quaywall& q) {
+  int c = q.cs.tide * 2 + q.cs.cond;
+  for (int b = 0; b < 2; ++b) {
+    quaywall::BearingWork& w = *q.brg_work[b];
+    w.p1 = val(c, b, 50);
+    w.p2 = val(c, b, 51);
+    w.bd = val(c, b, 52);
+    w.e = val(c, b, 53);
+    w.x = val(c, b, 54);
+    w.th = val(c, b, 55);
+    w.b = -1;
+    w.xd = -1;
+    w.kind = 3 + b;
+    w.done = b == 0 ? 1 : 0;
+    for (int k = 0; k < 5; ++k) {
+      w.bw1[k] = val(c, b, 60 + k);
+      w.p1m[k] = val(c, b, 70 + k);
+      w.p2m[k] = val(c, b, 80 + k);
+      w.bw2[k] = val(c, b, 90 + k);
+      w.p1l[k] = val(c, b, 100 + k);
+      w.p2l[k] = val(c, b, 110 + k);
+      w.qas[k] = val(c, b, 120 + k);
+      w.qac[k] = val(c, b, 130 + k);
+      for (int t = 0; t < 12; ++t) w.tl[t][k] = -1;
+      w.tl[6][k] = val(c, b, 140 + k);
+      w.tl[7][k] = val(c, b, 150 + k);
+      w.tl[8][k] = val(c, b, 160 + k);
+      w.dec[k] = 1 + (k + b) % 2;
+      w.sw2[k] = (k + b) % 2;
+    }
+  }
+}
+
+TEST_F(Driver, CaseRecordsCopyTheResultsOfEachComputedCase) {
+  set_cases("1,1,1,1");
+  std::vector<double> rwl_seen;
+  hook("calc_ep", [&](Quaywall& q) { rwl_seen.push_back(q.in.dc.rwl); });
+  hook("calc_stab", fill_results);
+  hook("calc_bear", fill_bearing);
+  run();
+  // R.W.L. as read at L.W.L., H.W.L. itself at H.W.L.
+  EXPECT_EQ(rwl_seen, (std::vector<double>{0.6, 0.6, 1.8, 1.8}));
+  const double mu[2] = {0.5, 0.6};  // friction coefficients of the study points a and b
+  for (int c = 0; c < 4; ++c) {
+    SCOPED_TRACE("case " + std::to_string(c));
+    const quaywall::CaseResult& r = q_->case_res[c];
+    EXPECT_EQ(r.id, c);
+    EXPECT_EQ(r.lvl, c < 2 ? 0.0 : 1.8);
+    EXPECT_EQ(r.rwl, 0.6);  // the R.W.L. as read, also in the H.W.L. cases
+    EXPECT_EQ(r.hwl, 1.8);
+    EXPECT_EQ(r.lwl, 0.0);
+    EXPECT_STREQ(r.name, "");
+    for (int i = 0; i < 2; ++i) {
+      SCOPED_TRACE("study point " + std::to_string(i));
+      EXPECT_EQ(r.ph[i], val(c, i, 0));
+      EXPECT_EQ(r.pv[i], val(c, i, 1));
+      EXPECT_EQ(r.mph[i], val(c, i, 2));
+      EXPECT_EQ(r.mpv[i], val(c, i, 3));
+      EXPECT_EQ(r.pw[i], val(c, i, 4));
+      EXPECT_EQ(r.mpw[i], val(c, i, 5));
+      EXPECT_EQ(r.w[i], val(c, i, 6));
+      EXPECT_EQ(r.mw[i], val(c, i, 7));
+      EXPECT_EQ(r.wh[i], val(c, i, 8));
+      EXPECT_EQ(r.mwh[i], val(c, i, 9));
+      EXPECT_EQ(r.wf[i], val(c, i, 10));
+      EXPECT_EQ(r.mwf[i], val(c, i, 11));
+      EXPECT_EQ(r.pp[i], 0);  // wave forces only in wave-recession cases
+      EXPECT_EQ(r.mpp[i], 0);
+      EXPECT_EQ(r.pu[i], 0);
+      EXPECT_EQ(r.mpu[i], 0);
+      EXPECT_EQ(r.pdw[i], val(c, i, 16));
+      EXPECT_EQ(r.mpdw[i], val(c, i, 17));
+      // b 1 with the surcharge on the wall (v, h, mv, mh), b 0 without (v0 ...)
+      EXPECT_EQ(r.v[i][1], val(c, i, 18));
+      EXPECT_EQ(r.h[i][1], val(c, i, 19));
+      EXPECT_EQ(r.mv[i][1], val(c, i, 20));
+      EXPECT_EQ(r.mh[i][1], val(c, i, 21));
+      EXPECT_EQ(r.v[i][0], val(c, i, 22));
+      EXPECT_EQ(r.h[i][0], val(c, i, 23));
+      EXPECT_EQ(r.mv[i][0], val(c, i, 24));
+      EXPECT_EQ(r.mh[i][0], val(c, i, 25));
+      EXPECT_EQ(r.fs_sl[i][0], val(c, i, 30));
+      EXPECT_EQ(r.fs_sl[i][1], val(c, i, 31));
+      EXPECT_EQ(r.fs_ot[i][0], val(c, i, 32));
+      EXPECT_EQ(r.fs_ot[i][1], val(c, i, 33));
+      EXPECT_EQ(r.pgf[i][0], 1 + i);   // pg
+      EXPECT_EQ(r.pgf[i][1], 10 + i);  // pgq
+      EXPECT_EQ(r.q[i], val(c, i, 40));
+      EXPECT_EQ(r.mq[i], val(c, i, 41));
+      EXPECT_EQ(r.qh[i], val(c, i, 42));
+      EXPECT_EQ(r.mqh[i], val(c, i, 43));
+      // Sums of the ten other forces: 1 + 2 + ... + 10 = 55 times the factor.
+      EXPECT_EQ(r.pk[i], 55.0 * (c + 1));
+      EXPECT_EQ(r.pkh[i], 110.0 * (c + 1));
+      EXPECT_EQ(r.mpk[i], 165.0 * (c + 1));
+      EXPECT_EQ(r.mpkh[i], 220.0 * (c + 1));
+      EXPECT_EQ(r.mu[i], mu[i]);
+    }
+    for (int b = 0; b < 2; ++b) {
+      SCOPED_TRACE("bearing area " + std::to_string(b));
+      EXPECT_EQ(r.bdone[b], b == 0 ? 1.0 : 0.0);
+      EXPECT_EQ(r.p1[b], val(c, b, 50));
+      EXPECT_EQ(r.p2[b], val(c, b, 51));
+      EXPECT_EQ(r.bd[b], val(c, b, 52));
+      EXPECT_EQ(r.e[b], val(c, b, 53));
+      EXPECT_EQ(r.x[b], val(c, b, 54));
+      EXPECT_EQ(r.th[b], val(c, b, 55));
+      for (int k = 0; k < 5; ++k) {
+        EXPECT_EQ(r.bw1[b][k], val(c, b, 60 + k));
+        EXPECT_EQ(r.p1m[b][k], val(c, b, 70 + k));
+        EXPECT_EQ(r.p2m[b][k], val(c, b, 80 + k));
+        EXPECT_EQ(r.bw2[b][k], val(c, b, 90 + k));
+        EXPECT_EQ(r.p1l[b][k], val(c, b, 100 + k));
+        EXPECT_EQ(r.p2l[b][k], val(c, b, 110 + k));
+        EXPECT_EQ(r.qas[b][k], val(c, b, 120 + k));
+        EXPECT_EQ(r.qac[b][k], val(c, b, 130 + k));
+        EXPECT_EQ(r.tl6[b][k], val(c, b, 140 + k));
+        EXPECT_EQ(r.tl7[b][k], val(c, b, 150 + k));
+        EXPECT_EQ(r.tl8[b][k], val(c, b, 160 + k));
+        EXPECT_EQ(r.dec[b][k], 1 + (k + b) % 2);
+        EXPECT_EQ(r.sw2[b][k], (k + b) % 2);
+      }
+    }
+    // The base of the section (study point b) and bearing area 0.
+    const quaywall::SinCase& s = q_->sin[c];
+    EXPECT_EQ(s.x, -1.0);
+    EXPECT_EQ(s.lvl, -12.5);
+    EXPECT_EQ(s.bd, val(c, 0, 52));
+    EXPECT_EQ(s.th, val(c, 0, 55));
+    EXPECT_EQ(s.p1, val(c, 0, 50));
+    EXPECT_EQ(s.gam, 10.0);  // submerged unit weight of the rubble mound of ground section 0
+    EXPECT_EQ(s.p1m, val(c, 0, 70));
+    EXPECT_EQ(s.pdw, 0);  // dynamic water pressure is off
+    EXPECT_EQ(s.ya, 0);
+  }
+  // The caisson values come from the L.W.L. cases only.
+  EXPECT_EQ(q_->ksn.kson, 1);
+  for (int cond = 0; cond < 2; ++cond) {
+    EXPECT_EQ(q_->ksn.rk[cond][0], val(cond, 0, 50));
+    EXPECT_EQ(q_->ksn.rk[cond][1], val(cond, 0, 51));
+    EXPECT_EQ(q_->ksn.rk[cond][2], val(cond, 0, 52));
+    EXPECT_EQ(q_->ksn.rkind[cond], 3);
+  }
+  for (double v : q_->ksn.flt) EXPECT_EQ(v, 0);
+}
+
+TEST_F(Driver, DynamicWaterValuesOfTheDeepMixingRecord) {
+  struct Row {
+    const char* cases;  // the one case computed
+    int dsu_on;
+    int kind;
+    double pdw, ya, mpdw, pdw2, mpdw2;
+    double expect_pdw, expect_ya;
+  } rows[] = {
+      // Seismic L.W.L. case.
+      {"0,1,0,0", 1, 0, 50, 3, 150, 0, 0, 0, 0},     // no water above the base plane
+      {"0,1,0,0", 1, 1, 50, 3, 150, 0, 0, 50, 3},    // the whole depth acts
+      {"0,1,0,0", 1, 2, 50, 3, 200, 10, 20, 40, 4.5},  // above the crest deducted: (200 - 20) / (50 - 10)
+      {"0,1,0,0", 1, 2, 30, 3, 90, 30, 60, 0, 0},    // nothing left below the crest: arm 0, not 30 / 0
+      {"0,1,0,0", 0, 1, 50, 3, 150, 0, 0, 0, 0},     // dynamic water pressure switched off
+      // Normal L.W.L. case.
+      {"1,0,0,0", 1, 1, 50, 3, 150, 0, 0, 0, 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.cases) + " dsu_on " + std::to_string(row.dsu_on) + " kind " + std::to_string(row.kind));
+    fresh();
+    set_cases(row.cases);
+    set_dsu(row.dsu_on);
+    hook("calc_wt", [&](Quaywall& q) {
+      quaywall::DynamicWaterRecord& d = q.dsu[1];  // the base, study point b
+      d.kind = row.kind;
+      d.pdw = row.pdw;
+      d.ya = row.ya;
+      d.mpdw = row.mpdw;
+      d.pdw2 = row.pdw2;
+      d.mpdw2 = row.mpdw2;
+    });
+    run();
+    int c = row.cases[0] == '1' ? 0 : 1;
+    EXPECT_EQ(q_->sin[c].pdw, row.expect_pdw);
+    EXPECT_EQ(q_->sin[c].ya, row.expect_ya);
+  }
+}
+
+TEST_F(Driver, WithoutStudyPointsTheDeepMixingRecordKeepsItsBaseValuesZero) {
+  set_points(0);
+  set_cases("0,1,0,0");
+  set_dsu(1);
+  hook("calc_wt", [](Quaywall& q) {
+    q.dsu[0].kind = 1;  // the spare record, which no study point owns
+    q.dsu[0].pdw = 50;
+    q.dsu[0].ya = 3;
+  });
+  hook("calc_bear", fill_bearing);
+  run();
+  const quaywall::SinCase& s = q_->sin[1];
+  EXPECT_EQ(s.x, 0);
+  EXPECT_EQ(s.lvl, 0);
+  EXPECT_EQ(s.pdw, 0);
+  EXPECT_EQ(s.ya, 0);
+  EXPECT_EQ(s.bd, val(1, 0, 52));
+  EXPECT_EQ(s.p1, val(1, 0, 50));
+  EXPECT_EQ(q_->case_res[1].id, 1);
+}
+
+TEST_F(Driver, LShapedBlockValuesAreStoredFromTheLowWaterCasesOnly) {
+  add_l_block();
+  set_blocks_of_point(1, "1,1,1,0,0,0,0,0,0,0");
+  set_cases("1,1,1,1");
+  run();
+  EXPECT_EQ(q_->cs.lblk_on, 1);
+  std::vector<std::string> lblk;
+  for (const auto& l : log()) {
+    if (l.rfind("get_lblk", 0) == 0) lblk.push_back(l);
+  }
+  EXPECT_EQ(lblk, (std::vector<std::string>{"get_lblk 0 0 2 5 slot=0", "get_lblk 0 1 3 5 slot=1"}));
+}
+
+TEST_F(Driver, BlocksThatNoStudyPointUsesSetNoBlockFlag) {
+  add_l_block();                                         // in no study point
+  set_blocks_of_point(1, "0,1,0,0,0,0,0,0,0,0");         // the caisson in no study point either
+  set_cases("1,1,1,1");
+  hook("calc_bear", fill_bearing);
+  run();
+  EXPECT_EQ(q_->cs.lblk_on, 0);
+  EXPECT_EQ(q_->ksn.kson, 0);
+  for (const auto& l : log()) EXPECT_NE(l.rfind("get_lblk", 0), 0u) << l;
+  for (int cond = 0; cond < 2; ++cond) {
+    for (double v : q_->ksn.rk[cond]) EXPECT_EQ(v, 0);
+    EXPECT_EQ(q_->ksn.rkind[cond], 0);
+  }
+}
+
+TEST_F(Driver, StartUpStampsTheRunTimeAndSetsTheCaseState) {
+  set_cases("0,0,0,0");
+  kbwtest::write_file(dir_.file("KESON"), "0\r\n");
+  run();
+  const common::JobHeader& job = q_->in.job;
+  EXPECT_EQ(job.yy, 24);
+  EXPECT_EQ(job.mm, 3);
+  EXPECT_EQ(job.dd, 5);
+  EXPECT_EQ(job.hh, 23);
+  EXPECT_EQ(job.mi, 59);
+  EXPECT_EQ(job.ss, 58);
+  EXPECT_EQ(q_->flg.keson, 0);
+  EXPECT_EQ(q_->cs.crown_lvl, 3.0);
+  EXPECT_EQ(q_->cs.rwl_in, 0.6);
+  EXPECT_STREQ(q_->cs.sec_pfx, "Sec.");
+  EXPECT_EQ(std::string(q_->cs.case_cap[0]), kbwtest::sjis(u8"〈常  時 L.W.L.〉"));
+  EXPECT_EQ(std::string(q_->cs.case_cap[1]), kbwtest::sjis(u8"〈地震時 L.W.L.〉"));
+  EXPECT_EQ(std::string(q_->cs.case_cap[2]), kbwtest::sjis(u8"〈常  時 H.W.L.〉"));
+  EXPECT_EQ(std::string(q_->cs.case_cap[3]), kbwtest::sjis(u8"〈地震時 H.W.L.〉"));
+  ASSERT_NE(q_->brg_work[0], nullptr);
+  ASSERT_NE(q_->brg_work[1], nullptr);
+  EXPECT_NE(q_->brg_work[0], q_->brg_work[1]);
+  EXPECT_TRUE(kbwtest::file_exists(dir_.file("KBW00SKJ.PDT")));
+}
+
+}  // namespace
