@@ -141,6 +141,21 @@ bool collinear(const double x[], const double y[], int n, int e) {
   return std::fabs(dxE * dyL - dyE * dxL) < 0.0001 * std::fmax(std::fabs(dxL), std::fabs(dyL));
 }
 
+// The polygon runs counter-clockwise (y upward, coordinates in mm): twice
+// its signed area exceeds 0.001 mm times its perimeter, i.e. it is more than
+// a sliver of the width the division itself ignores. A polygon of no area
+// (all vertices on one line, as a cut at a level can leave) is not taken for
+// one however its rounding falls.
+bool counter_clockwise(const double x[], const double y[], int n) {
+  double s = 0.0, perimeter = 0.0;
+  for (int i = 0; i < n; ++i) {
+    const int j = (i + 1 == n) ? 0 : i + 1;
+    s += (x[i] - x[0]) * (y[j] - y[0]) - (x[j] - x[0]) * (y[i] - y[0]);
+    perimeter += std::hypot(x[j] - x[i], y[j] - y[i]);
+  }
+  return s > 0.001 * perimeter;
+}
+
 double wrap(double d) {
   if (d < -kPi) d += 2.0 * kPi;
   if (d > kPi) d -= 2.0 * kPi;
@@ -206,6 +221,11 @@ int blk_dv(double x[], double y[], int n, double pc_x[], double pc_y[], double p
     x[i] *= 1000.0;
     y[i] *= 1000.0;
   }
+  // A counter-clockwise polygon cannot be divided. The tip rule alone does
+  // not always refuse one: a right triangle listed counter-clockwise would
+  // come out as one piece of negative area. So the orientation is tested
+  // first, by the signed area (shoelace, measured from the first vertex).
+  if (counter_clockwise(x, y, n)) division_fails();
 
   // Every pass removes a vertex or cuts off a piece; a polygon that still has
   // vertices after this many passes is degenerate.

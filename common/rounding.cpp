@@ -25,13 +25,12 @@ double nearest(double x) {
   // or half but fell a few binary digits short.
   const int k = static_cast<int>(std::log10(x));  // truncated toward zero
   // From 1e15 units on the nudge would reach a whole unit and shift the
-  // result; there the value is rounded without it.
-  if (k >= 15) return std::floor(x + 0.5);
-  const double e = std::pow(10.0, k - 15);
+  // result; there the value is rounded without it (halves still to even).
+  const double e = (k >= 15) ? 0.0 : std::pow(10.0, k - 15);
   const double f = std::floor(x + e);
   const double d = x - f;
   if (d > 0.4999 && d < 0.5001) {
-    // f < 1e15 here, so its parity is taken exactly on the floating value.
+    // f < 2^52 here, so its parity is taken exactly on the floating value.
     return std::fmod(f, 2.0) == 0.0 ? f : f + 1.0;
   }
   return std::floor(x + 0.5 + e);

@@ -134,6 +134,41 @@ TEST(BlkDv, SmallShapesAsDividedByHand) {
       {"trapezoid", {{0, 0}, {0, 2}, {3, 4}, {3, 0}},
        {{{3, 2, 8.0 / 3, 3, 2}, {4, 1.5, 1, 3, 2}},
         {{3, 4, 3, 2}, {0, 2, 3, 2}, {3, 2, 3, 0}, {3, 0, 0, 0}}}},
+      // The same with the lower side sloping up to the right, and the upper
+      // triangle lying on the left side: (0,2),(0,4),(3,2) with centroid
+      // ((3 + 2·0)/3, (2+4+2)/3), extents 3 and 2, no line of its own.
+      {"trapezoid sloping down", {{0, 0}, {0, 4}, {3, 2}, {3, 0}},
+       {{{3, 1, 8.0 / 3, 3, 2}, {4, 1.5, 1, 3, 2}},
+        {{0, 2, 3, 2}, {3, 2, 3, 0}, {3, 0, 0, 0}}}},
+      // Left side 1..3, right side 0..3: the rectangle 0..2 x 1..3 and the
+      // lower triangle (0,1),(2,1),(2,0) with centroid (4/3, 2/3), extents 2
+      // and 1, and its line on the right side below level 1.
+      {"lower triangle on the right", {{0, 1}, {0, 3}, {2, 3}, {2, 0}},
+       {{{4, 1, 2, 2, 2}, {3, 4.0 / 3, 2.0 / 3, 2, 1}},
+        {{0, 3, 2, 3}, {2, 3, 2, 1}, {2, 1, 0, 1}, {2, 1, 2, 0}}}},
+      // Left side 0..3, right side 1..3: the lower triangle (0,0),(0,1),(2,1)
+      // on the left side, centroid (2/3, 2/3), no line of its own.
+      {"lower triangle on the left", {{0, 0}, {0, 3}, {2, 3}, {2, 1}},
+       {{{4, 1, 2, 2, 2}, {3, 2.0 / 3, 2.0 / 3, 2, 1}},
+        {{0, 3, 2, 3}, {2, 3, 2, 1}, {2, 1, 0, 1}}}},
+      // Left side 2..3 wholly above the right side 0..1: the triangles
+      // (0,3),(0,2),(2,1) and (0,2),(2,1),(2,0) on the diagonal L1-R1, both
+      // with extents 1 and 2, centroids (2/3, 2) and (4/3, 1).
+      {"left side above the right", {{0, 2}, {0, 3}, {2, 1}, {2, 0}},
+       {{{3, 2.0 / 3, 2, 1, 2}, {3, 4.0 / 3, 1, 1, 2}}, {{0, 2, 2, 1}, {2, 1, 2, 0}}}},
+      // Right side 2..3 wholly above the left side 0..1: the triangles
+      // (0,1),(2,3),(2,2) and (0,0),(0,1),(2,2) on the diagonal L2-R2,
+      // centroids (4/3, 2) and (2/3, 1).
+      {"right side above the left", {{0, 0}, {0, 1}, {2, 3}, {2, 2}},
+       {{{3, 4.0 / 3, 2, 1, 2}, {3, 2.0 / 3, 1, 1, 2}}, {{0, 1, 2, 2}, {2, 3, 2, 2}}}},
+      // The list starts at the right tip (4,0): its upper neighbour (3,2) is
+      // nearer, so the cut is x = 3 and (4,0) moves along the base to (3,0).
+      // Triangle (3,2),(3,0),(4,0): centroid (10/3, 2/3), extents 2 and 1
+      // exchanged as its right corner is level with the lower left one; key
+      // 3. Then the rectangle 0..3 x 0..2 (key 0), which sorts first.
+      {"right tip first", {{4, 0}, {0, 0}, {0, 2}, {3, 2}},
+       {{{4, 1.5, 1, 3, 2}, {3, 10.0 / 3, 2.0 / 3, 1, 2}},
+        {{0, 2, 3, 2}, {3, 2, 3, 0}, {3, 0, 0, 0}}}},
       // A sharp tip (0,0) cut at x = 10, where both neighbours lie: triangle
       // (0,0),(10,0.5),(10,0) with centroid (20/3, 0.5/3), base 10, height 0.5.
       {"sharp tip", {{0, 0}, {10, 0.5}, {10, 0}},
@@ -230,6 +265,12 @@ TEST(BlkDvDeath, StopsWhereThePolygonCannotBeDivided) {
   } cases[] = {
       {"counter-clockwise rectangle", {{0, 0}, {4, 0}, {4, 3}, {0, 3}}},
       {"counter-clockwise triangle", {{0, 0}, {4, 0}, {2, 3}}},
+      // Right triangles listed counter-clockwise. The tip rule alone would
+      // take the left tip (0,2)-(0,0) cut at x = 1 and give one triangle of
+      // extents 1 and -2 (area -1), resp. the right tip (1,0)-(1,1) against
+      // (0,5) and a triangle of extents -1 and 1: a negative weight.
+      {"counter-clockwise right triangle", {{0, 0}, {1, 0}, {0, 2}}},
+      {"counter-clockwise triangle with a vertical side", {{1, 0}, {1, 1}, {0, 5}}},
       // Every vertex within 0.001 mm of one vertical and off the line of its
       // neighbours: no tip can be found.
       {"degenerate sliver", {{0, 0}, {0.0000005, 0.001}, {0, 0.002}}},

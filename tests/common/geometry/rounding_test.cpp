@@ -52,10 +52,13 @@ TEST(RndUnit, RoundsByTheRuleOfTheMode) {
       // Beyond 2^31 units the parity is still that of the whole number.
       {3000000.0005, 0.001, 0, 3000000.0, "x = 3000000000.5, f = 3e9 even"},
       {3000000.0015, 0.001, 0, 3000000.002, "x = 3000000001.5, f odd"},
-      // From 1e15 units on the nudge would reach a whole unit: floor(x + 0.5).
-      {2e15 + 0.5, 1, 0, 2e15 + 1, "x exact; the nudge e = 1 would give 2e15 + 2"},
-      {2e15 + 0.25, 1, 0, 2e15, "x exact; the nudge e = 1 would give 2e15 + 1"},
-      {-(2e15 + 0.5), 1, 0, -(2e15 + 1), "negative"},
+      // From 1e15 units on the nudge would reach a whole unit: it is dropped
+      // (e = 0), and an exact half still goes to the even multiple.
+      {2e15 + 0.5, 1, 0, 2e15, "f = 2e15 even, d = 0.5; the nudge e = 1 would give 2e15 + 2"},
+      {2e15 + 1.5, 1, 0, 2e15 + 2, "f = 2e15 + 1 odd, d = 0.5"},
+      {2e15 + 0.25, 1, 0, 2e15, "d = 0.25: floor(x + 0.5); the nudge would give 2e15 + 1"},
+      {2e15 + 0.75, 1, 0, 2e15 + 1, "d = 0.75: floor(x + 0.5)"},
+      {-(2e15 + 0.5), 1, 0, -2e15, "negative"},
       {999999999999999.875, 1, 0, 1e15, "log10 gives 15 just below 1e15: no nudge of 1 either"},
       // From 2^52 units on every double is whole: unchanged.
       {1e16 + 2, 1, 0, 1e16 + 2, "1e16 units"},
