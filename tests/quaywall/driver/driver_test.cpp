@@ -3,6 +3,7 @@
 // which chapter and section numbers, and the copies of results it keeps.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -554,6 +555,59 @@ TEST_F(Driver, BlocksThatNoStudyPointUsesSetNoBlockFlag) {
   }
 }
 
+TEST_F(Driver, EveryCaseStartsFromTheInputAsReadWithTheZoneFlagsOfItsTideLevel) {
+  // Two surcharge zones, 0 from x 0 to 5 and 1 from x 5 on (normal 10 and 8,
+  // seismic 5 and 4 at L.W.L.); zone 2 has no x range and a load only in the
+  // normal H.W.L. column, so it acts in the H.W.L. cases alone.
+  set_line("kbwjkn.cal", 27, "0.0,5.0,0,0");
+  set_line("kbwjkn.cal", 28, "5.0,999,0,0");
+  set_line("kbwjkn.cal", 29, "10,8,0,0");
+  set_line("kbwjkn.cal", 30, "5,4,0,0");
+  set_line("kbwjkn.cal", 180, "10,8,6");
+  set_cases("1,1,1,1");
+  std::vector<std::string> flags;
+  hook("set_strip", [&](Quaywall& q) {
+    flags.push_back(std::to_string(q.cs.tide) + std::to_string(q.cs.cond) + ": " + std::to_string(q.cs.zone_on[0]) +
+                    std::to_string(q.cs.zone_on[1]) + std::to_string(q.cs.zone_on[2]) + " multi " +
+                    std::to_string(q.cs.multi_zone));
+  });
+  // The earth pressure step splits the wall back of the base point (3.0, 1.0,
+  // -12.5 in kbwknt.cal) at R.W.L.; here it also spoils a study point beyond
+  // n_pt and the global backfill (phi 30 of the first layer in kbwjkn.cal).
+  std::vector<std::string> seen;
+  hook("calc_ep", [&](Quaywall& q) {
+    const common::StudyPoint& b = q.in.pt[1];
+    char text[96];
+    std::snprintf(text, sizeof text, "n_bk %d y2 %.3f y14 %.3f phi %.1f", b.n_bk, b.bk_y[2], q.in.pt[14].y,
+                  q.in.soil.phi[0]);
+    seen.push_back(text);
+    q.in.pt[1].n_bk = 4;
+    q.in.pt[1].bk_y[2] = 0.6;
+    q.in.pt[1].bk_y[3] = -12.5;
+    q.in.pt[14].y = 77.0;
+    q.in.soil.phi[0] = 1.0;
+  });
+  run();
+
+  EXPECT_EQ(flags, (std::vector<std::string>{"00: 110 multi 1", "01: 110 multi 1", "10: 111 multi 1",
+                                             "11: 111 multi 1"}));
+  EXPECT_EQ(seen, std::vector<std::string>(4, "n_bk 3 y2 -12.500 y14 0.000 phi 30.0"));
+
+  // The input-conditions page is written with the zone flags of start-up (the
+  // L.W.L. columns): two zones act, so the table lists them by position. Rows
+  // "%7.3f～%7.3f  %7.3f  %7.3f" after 34 blanks.
+  std::vector<std::string> page = lines("KBW_SKJ.PFM");
+  std::string head = kbwtest::sjis(u8" 1-4.上載荷重");
+  std::size_t i = 0;
+  while (i < page.size() && page[i] != head) ++i;
+  ASSERT_LT(i + 4, page.size());
+  std::string tilde = kbwtest::sjis(u8"～");
+  std::string blanks(34, ' ');
+  EXPECT_EQ(page[i + 1], std::string(38, ' ') + kbwtest::sjis(u8"作用位置       常  時   地震時"));
+  EXPECT_EQ(page[i + 3], blanks + "  0.000" + tilde + "  5.000   10.000    5.000");
+  EXPECT_EQ(page[i + 4], blanks + "  5.000" + tilde + "999.000    8.000    4.000");
+}
+
 TEST_F(Driver, StartUpStampsTheRunTimeAndSetsTheCaseState) {
   set_cases("0,0,0,0");
   kbwtest::write_file(dir_.file("KESON"), "0\r\n");
@@ -577,6 +631,12 @@ TEST_F(Driver, StartUpStampsTheRunTimeAndSetsTheCaseState) {
   ASSERT_NE(q_->brg_work[1], nullptr);
   EXPECT_NE(q_->brg_work[0], q_->brg_work[1]);
   EXPECT_TRUE(kbwtest::file_exists(dir_.file("KBW00SKJ.PDT")));
+  // The input-conditions page shows the crest and the base level found at
+  // start-up: the caisson base at -12.5 is the lowest vertex of the blocks in use.
+  std::vector<std::string> page = lines("KBW_SKJ.PFM");
+  ASSERT_GE(page.size(), 12u);
+  EXPECT_EQ(page[9], "   " + kbwtest::sjis(u8"壁体天端高") + std::string(48, ' ') + "  3.000 (m)");
+  EXPECT_EQ(page[11], "   " + kbwtest::sjis(u8"壁体底面高") + std::string(48, ' ') + "-12.500 (m)");
 }
 
 }  // namespace
