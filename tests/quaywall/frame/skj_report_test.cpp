@@ -109,6 +109,47 @@ std::vector<std::string> sjis_lines(std::initializer_list<std::string> utf8_line
   return out;
 }
 
+// The page from its name line down to the surcharge heading, for the levels
+// of base_input() and the crest level as "%7.3f" prints it.
+std::vector<std::string> page_head(const std::string& crest) {
+  return {
+      "kbw_skj.pfm",
+      "60",
+      "",
+      "",
+      u(u8"1.設計条件"),
+      "",
+      "",
+      u(u8" 1-1.形状寸法"),
+      "",
+      sp(3) + u(u8"壁体天端高") + sp(48) + crest + " (m)",
+      "",
+      sp(3) + u(u8"壁体底面高") + sp(48) + "-12.250 (m)",
+      "",
+      "",
+      "",
+      u(u8" 1-2.潮　位"),
+      "",
+      sp(3) + "H.W.L" + sp(53) + "  1.800 (m)",
+      "",
+      sp(3) + "L.W.L" + sp(53) + "  0.000 (m)",
+      "",
+      "",
+      "",
+      u(u8" 1-3.残留水位"),
+      "",
+      sp(3) + "R.W.L" + sp(53) + "  0.600 (m)",
+      "",
+      "",
+      "",
+      u(u8" 1-4.上載荷重"),
+  };
+}
+
+void append(std::vector<std::string>& lines, std::initializer_list<std::string> more) {
+  lines.insert(lines.end(), more.begin(), more.end());
+}
+
 // Head lines of the surcharge tables.
 const std::string kHead3 = sp(44) + u(u8"常") + sp(2) + u(u8"時") + sp(3) + u(u8"地震時") + sp(3) + u(u8"引波時");
 const std::string kUnit3 = sp(43) + "(kN/m$U2$Z)" + sp(2) + "(kN/m$U2$Z)" + sp(2) + "(kN/m$U2$Z)";
@@ -136,37 +177,9 @@ TEST(WrSkj, WholeReportSeismicAndWaveCases) {
   EXPECT_EQ(w.pdt, kbwtest::crlf({kbwtest::sjis(u8"入力条件"), "  24   3   5   9   7   3        TEST01",
                                   "$1  KBW_SKJ.PFM", "$E"}));
 
-  std::vector<std::string> expect = {
-      "kbw_skj.pfm",
-      "60",
-      "",
-      "",
-      u(u8"1.設計条件"),
-      "",
-      "",
-      u(u8" 1-1.形状寸法"),
-      "",
-      sp(3) + u(u8"壁体天端高") + sp(48) + "  3.500 (m)",
-      "",
-      sp(3) + u(u8"壁体底面高") + sp(48) + "-12.250 (m)",
-      "",
-      "",
-      "",
-      u(u8" 1-2.潮　位"),
-      "",
-      sp(3) + "H.W.L" + sp(53) + "  1.800 (m)",
-      "",
-      sp(3) + "L.W.L" + sp(53) + "  0.000 (m)",
-      "",
-      "",
-      "",
-      u(u8" 1-3.残留水位"),
-      "",
-      sp(3) + "R.W.L" + sp(53) + "  0.600 (m)",
-      "",
-      "",
-      "",
-      u(u8" 1-4.上載荷重"),
+  // The page up to the surcharge heading: levels of base_input(), crest 3.500.
+  std::vector<std::string> expect = page_head("  3.500");
+  append(expect, {
       kHead3,
       kUnit3,
       // zone 0: normal (load case 0), seismic (1), wave (4)
@@ -191,7 +204,7 @@ TEST(WrSkj, WholeReportSeismicAndWaveCases) {
       "",
       sp(3) + u(u8"支 持 力(粘性土地盤)") + sp(25) + " 1.300" + sp(8) + " 1.000",
       "",
-  };
+  });
   EXPECT_EQ(w.pfm, page_bytes(expect));
 }
 
@@ -205,37 +218,9 @@ TEST(WrSkj, WholeReportWithoutSeismicCasesRoadStandard) {
   q->cs.crown_lvl = 2.0625;  // an exact binary tie: printed as the C library rounds it ("2.062")
   Written w = run_skj(*q);
 
-  std::vector<std::string> expect = {
-      "kbw_skj.pfm",
-      "60",
-      "",
-      "",
-      u(u8"1.設計条件"),
-      "",
-      "",
-      u(u8" 1-1.形状寸法"),
-      "",
-      sp(3) + u(u8"壁体天端高") + sp(48) + "  2.062 (m)",
-      "",
-      sp(3) + u(u8"壁体底面高") + sp(48) + "-12.250 (m)",
-      "",
-      "",
-      "",
-      u(u8" 1-2.潮　位"),
-      "",
-      sp(3) + "H.W.L" + sp(53) + "  1.800 (m)",
-      "",
-      sp(3) + "L.W.L" + sp(53) + "  0.000 (m)",
-      "",
-      "",
-      "",
-      u(u8" 1-3.残留水位"),
-      "",
-      sp(3) + "R.W.L" + sp(53) + "  0.600 (m)",
-      "",
-      "",
-      "",
-      u(u8" 1-4.上載荷重"),
+  // The page up to the surcharge heading: levels of base_input(), crest 2.062.
+  std::vector<std::string> expect = page_head("  2.062");
+  append(expect, {
       sp(62) + u(u8"常") + sp(2) + u(u8"時"),
       sp(61) + "(kN/m$U2$Z)",
       sp(61) + " 10.000",
@@ -251,7 +236,7 @@ TEST(WrSkj, WholeReportWithoutSeismicCasesRoadStandard) {
       "",
       sp(3) + u(u8"転") + sp(4) + u(u8"倒") + sp(50) + u(u8"|e|≦B/6"),
       "",
-  };
+  });
   EXPECT_EQ(w.pfm, page_bytes(expect));
 }
 
