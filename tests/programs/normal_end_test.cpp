@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/programs/section.h"
+#include "tests/support/section.h"
 #include "tests/support/test_support.h"
 
 namespace {

@@ -65,6 +65,30 @@ std::string crlf(const std::vector<std::string>& lines) {
   return s;
 }
 
+std::vector<std::string> split_lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::size_t p = 0;
+  while (p < text.size()) {
+    std::size_t e = text.find("\r\n", p);
+    if (e == std::string::npos) {
+      out.push_back(text.substr(p));
+      break;
+    }
+    out.push_back(text.substr(p, e - p));
+    p = e + 2;
+  }
+  return out;
+}
+
+bool all_crlf(const std::string& s) {
+  if (s.size() < 2 || s.compare(s.size() - 2, 2, "\r\n") != 0) return false;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '\n' && (i == 0 || s[i - 1] != '\r')) return false;
+    if (s[i] == '\r' && (i + 1 == s.size() || s[i + 1] != '\n')) return false;
+  }
+  return true;
+}
+
 std::string utf8(const char8_t* s) { return std::string(reinterpret_cast<const char*>(s)); }
 
 std::string sjis(const char8_t* s) {

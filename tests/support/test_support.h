@@ -40,6 +40,13 @@ void copy_dir_files(const std::string& from, const std::string& to);
 // Lines joined with CR LF, each line ended by CR LF.
 std::string crlf(const std::vector<std::string>& lines);
 
+// The lines of a text split at CR LF (line ends removed); a last line without
+// its line end is kept as it stands.
+std::vector<std::string> split_lines(const std::string& text);
+
+// True when the text is not empty and every line of it ends with CR LF.
+bool all_crlf(const std::string& s);
+
 // Text given in the source as UTF-8 (u8"..."), as a std::string of UTF-8
 // bytes (what the programs show on the terminal) or converted to the
 // Shift-JIS bytes the programs write into files.

@@ -13,6 +13,7 @@
 #include "quaywall/frame/driver.h"
 #include "quaywall/state.h"
 #include "tests/quaywall/driver/stand_ins.h"
+#include "tests/support/section.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -45,21 +46,6 @@ std::vector<std::string> operator+(std::vector<std::string> a, const std::vector
 
 const std::vector<std::string> kExchangeFiles = {"wr_sin", "wr_ksn"};
 
-// Splits a CR LF file into its lines.
-std::vector<std::string> split_lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t p = 0;
-  while (p < text.size()) {
-    std::size_t e = text.find('\n', p);
-    if (e == std::string::npos) e = text.size();
-    std::string l = text.substr(p, e - p);
-    if (!l.empty() && l.back() == '\r') l.pop_back();
-    lines.push_back(l);
-    p = e + 1;
-  }
-  return lines;
-}
-
 // Record lengths of kbwblk.cal by block type (type line included).
 int block_record_lines(int type) {
   switch (type) {
@@ -85,7 +71,7 @@ class Driver : public testing::Test {
   // without dynamic water pressure, and a clean script.
   void fresh() {
     standin::reset();
-    kbwtest::copy_dir_files(KBW_EXAMPLES "/caisson", dir_.path());
+    kbwtest::copy_dir_files(KBW_EXAMPLES "/caisson", sec_.dir());
     set_line("kbwjkn.cal", 2, "QW1");
     set_line("kbwjkn.cal", 5, "TEST");
     set_dsu(0);
@@ -95,17 +81,10 @@ class Driver : public testing::Test {
     standin::reset();
   }
 
-  std::vector<std::string> lines(const std::string& file) { return split_lines(kbwtest::read_file(dir_.file(file))); }
-  void write_lines(const std::string& file, const std::vector<std::string>& l) {
-    kbwtest::write_file(dir_.file(file), kbwtest::crlf(l));
-  }
+  std::vector<std::string> lines(const std::string& file) { return sec_.lines(file); }
+  void write_lines(const std::string& file, const std::vector<std::string>& l) { sec_.write_lines(file, l); }
   // Replaces line n (counted from 1) of an input file.
-  void set_line(const std::string& file, int n, const std::string& text) {
-    std::vector<std::string> l = lines(file);
-    ASSERT_LE(n, static_cast<int>(l.size()));
-    l[n - 1] = text;
-    write_lines(file, l);
-  }
+  void set_line(const std::string& file, int n, const std::string& text) { sec_.set_line(file, n, text); }
   // The four case switches: normal L.W.L., seismic L.W.L., normal H.W.L.,
   // seismic H.W.L. (the line after the two method-switch lines, which follow
   // the fill layers).
@@ -132,7 +111,7 @@ class Driver : public testing::Test {
 
   // Runs the driver in the directory; returns what it wrote on standard error.
   std::string run() {
-    kbwtest::ChangeDir cd(dir_.path());
+    kbwtest::ChangeDir cd(sec_.dir());
     q_ = std::make_unique<Quaywall>();
     testing::internal::CaptureStderr();
     int r = quaywall::main(*q_);
@@ -144,7 +123,7 @@ class Driver : public testing::Test {
   void result(const char* step, std::function<int(const Quaywall&)> f) { standin::script().result[step] = std::move(f); }
   void hook(const char* step, std::function<void(Quaywall&)> f) { standin::script().hook[step] = std::move(f); }
 
-  kbwtest::TempDir dir_;
+  kbwtest::Section sec_;
   std::unique_ptr<Quaywall> q_;
 };
 
@@ -610,7 +589,7 @@ TEST_F(Driver, EveryCaseStartsFromTheInputAsReadWithTheZoneFlagsOfItsTideLevel) 
 
 TEST_F(Driver, StartUpStampsTheRunTimeAndSetsTheCaseState) {
   set_cases("0,0,0,0");
-  kbwtest::write_file(dir_.file("KESON"), "0\r\n");
+  kbwtest::write_file(sec_.path("KESON"), "0\r\n");
   run();
   const common::JobHeader& job = q_->in.job;
   EXPECT_EQ(job.yy, 24);
@@ -630,7 +609,7 @@ TEST_F(Driver, StartUpStampsTheRunTimeAndSetsTheCaseState) {
   ASSERT_NE(q_->brg_work[0], nullptr);
   ASSERT_NE(q_->brg_work[1], nullptr);
   EXPECT_NE(q_->brg_work[0], q_->brg_work[1]);
-  EXPECT_TRUE(kbwtest::file_exists(dir_.file("KBW00SKJ.PDT")));
+  EXPECT_TRUE(kbwtest::file_exists(sec_.path("KBW00SKJ.PDT")));
   // The input-conditions page shows the crest and the base level found at
   // start-up: the caisson base at -12.5 is the lowest vertex of the blocks in use.
   std::vector<std::string> page = lines("KBW_SKJ.PFM");

@@ -31,21 +31,6 @@ std::string page_bytes(const std::vector<std::string>& lines) {
   return kbwtest::crlf(s);
 }
 
-std::vector<std::string> split_crlf(const std::string& bytes) {
-  std::vector<std::string> out;
-  std::size_t p = 0;
-  while (p < bytes.size()) {
-    std::size_t e = bytes.find("\r\n", p);
-    if (e == std::string::npos) {
-      out.push_back(bytes.substr(p) + "<no line end>");
-      break;
-    }
-    out.push_back(bytes.substr(p, e - p));
-    p = e + 2;
-  }
-  return out;
-}
-
 // A section with every value set: levels, one surcharge zone, seismic
 // coefficients and safety factors.
 std::unique_ptr<Quaywall> base_input() {
@@ -94,7 +79,7 @@ Written run_skj(Quaywall& q) {
 
 // The lines of the page from the line `from` up to (not including) the next empty line.
 std::vector<std::string> block_after(const std::string& pfm, const std::string& from_utf8) {
-  auto lines = split_crlf(pfm);
+  auto lines = kbwtest::split_lines(pfm);
   std::string from = kbwtest::sjis(reinterpret_cast<const char8_t*>(from_utf8.c_str()));
   std::vector<std::string> out;
   std::size_t i = 0;
@@ -371,7 +356,8 @@ TEST(WrSkj, BearingRowsByGroundKindsInUse) {
       if (c.scp) want.insert(want.end(), {eq_on == 1 ? scp1 : scp2, ""});
 
       // The safety factor table runs to the end of the page.
-      auto lines = split_crlf(w.pfm);
+      ASSERT_TRUE(kbwtest::all_crlf(w.pfm));
+      auto lines = kbwtest::split_lines(w.pfm);
       std::string head = kbwtest::sjis(eq_on == 1 ? u8" 1-6.安全率" : u8" 1-5.安全率");
       std::size_t i = 0;
       while (i < lines.size() && lines[i] != head) ++i;
@@ -396,7 +382,8 @@ TEST(WrSkj, LongestPageStatesSixtyLines) {
   q->in.sec[0].kind = 2;
   q->in.sec[1].kind = 5;
   Written w = run_skj(*q);
-  auto lines = split_crlf(w.pfm);
+  ASSERT_TRUE(kbwtest::all_crlf(w.pfm));
+  auto lines = kbwtest::split_lines(w.pfm);
   ASSERT_GE(lines.size(), 2u);
   EXPECT_EQ(lines[1], "60");
   EXPECT_EQ(lines.size() - 2, 55u);

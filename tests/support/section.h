@@ -50,21 +50,7 @@ class Section {
 
   // The lines of a file (line ends removed); every line of the example files
   // ends with CR LF.
-  std::vector<std::string> lines(const std::string& name) const {
-    std::string s = read_file(path(name));
-    std::vector<std::string> out;
-    std::size_t p = 0;
-    while (p < s.size()) {
-      std::size_t e = s.find("\r\n", p);
-      if (e == std::string::npos) {
-        out.push_back(s.substr(p));
-        break;
-      }
-      out.push_back(s.substr(p, e - p));
-      p = e + 2;
-    }
-    return out;
-  }
+  std::vector<std::string> lines(const std::string& name) const { return split_lines(read_file(path(name))); }
 
   // Writes the lines with CR LF; the last line without its line end when
   // last_line_end is false.
@@ -114,16 +100,6 @@ class Section {
  private:
   TempDir dir_;
 };
-
-// True when the text is not empty and every line of it ends with CR LF.
-inline bool all_crlf(const std::string& s) {
-  if (s.size() < 2 || s.compare(s.size() - 2, 2, "\r\n") != 0) return false;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == '\n' && (i == 0 || s[i - 1] != '\r')) return false;
-    if (s[i] == '\r' && (i + 1 == s.size() || s[i + 1] != '\n')) return false;
-  }
-  return true;
-}
 
 // Number of times the text occurs in s.
 inline int occurrences(const std::string& s, const std::string& text) {
