@@ -2,6 +2,7 @@
 // A hand-made program state for the water pressure steps: the study points,
 // levels and unit weights that a test sets, the per-point arrays allocated,
 // and a fresh directory for the lists and pages the steps write.
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,6 +51,29 @@ class State {
   std::unique_ptr<quaywall::Quaywall> q_;
   kbwtest::TempDir dir_;
 };
+
+// Wave-recession case w named `name` at SWL 0.0 in front of a wall with its
+// crest at +2.0 and its base at -5.0: H 2.0, L 40 given, sea bottom -10.0
+// for h and d, breaking form by the formula switch 0; w 10; the uplift
+// ordinate pu0 at every plane.
+inline void breaking_wall(quaywall::Quaywall& q, int w, const char* name) {
+  common::WaveCase& wv = q.in.wave;
+  wv.wave_on = 1;
+  wv.wv_on[w] = 1;
+  wv.wv_lvl[w] = 0.0;
+  std::snprintf(wv.wv_name[w], sizeof wv.wv_name[w], "%s", name);
+  wv.wl_sw[w] = 1;
+  wv.wv_l[w] = 40.0;
+  wv.wv_h[w] = 2.0;
+  wv.sb_h[w] = -10.0;
+  wv.sb_d[w] = -10.0;
+  q.in.dc.gw = 10.0;
+  q.cs.crown_lvl = 2.0;
+  q.cs.base_lvl = -5.0;
+  q.cs.phase = 1;
+  q.cs.wave_no = w;
+  q.in.opt.pu_mode = 1;
+}
 
 // Shift-JIS bytes of UTF-8 source text.
 inline std::string sj(const char8_t* s) { return kbwtest::sjis(s); }
