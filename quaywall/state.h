@@ -31,6 +31,7 @@ struct Quaywall {
   std::vector<WallSurcharge> jk;
   std::vector<OtherForceLoads> sg;
   std::vector<NegativePressureRecord> ha;
+  WaveData wd;  // wave data of the current wave-recession case
 
   // The soil and study-point input as read, restored before every case.
   common::BackfillSoil save_soil;

@@ -11,4 +11,7 @@ int wr_sin(Quaywall&) { return 0; }
 // Ground reaction values of the L.W.L. cases for the caisson design (.KSN file).
 int wr_ksn(Quaywall&) { return 0; }
 
+// The L-shaped block values of the computed cases (.KL2 file).
+int wr_kl2(Quaywall&) { return 0; }
+
 }  // namespace quaywall

@@ -28,5 +28,12 @@ int get_lblk(Quaywall& q, int slot, const BrgWork& brg_work);
 int wr_sin(Quaywall& q);
 // The .KSN exchange file of the caisson detail design (only with a caisson).
 int wr_ksn(Quaywall& q);
+// The .KL2 exchange file of the L-shaped blocks from the values get_lblk stored.
+int wr_kl2(Quaywall& q);
+// Result files of the continuous calculation from the first k trial records
+// (<prefix>_TRH.CSV, <prefix>_TRV.CSV and TR_RES.CSV); k >= 1.
+int wr_trs(Quaywall& q, int k);
+// Results summary of the computed cases from the seven case records.
+int wr_summary(Quaywall& q);
 
 }  // namespace quaywall
