@@ -11,6 +11,7 @@
 #include "platform/window.h"
 #include "quaywall/frame/records.h"
 #include "quaywall/pressure/records.h"
+#include "quaywall/stability/exchange_records.h"
 
 namespace quaywall {
 
@@ -61,6 +62,7 @@ struct Quaywall {
   std::array<CaseResult, 7> case_res{};  // per case digit
   std::array<SinCase, 4> sin{};          // design cases for the .SIN file
   KsnValues ksn;
+  Kl2Values kl2;  // values of the L-shaped block exchange file
 };
 
 }  // namespace quaywall
