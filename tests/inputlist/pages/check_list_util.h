@@ -4,10 +4,13 @@
 // the conversion is one to one, so equal UTF-8 lines are equal Shift-JIS
 // lines), and Shift-JIS text padded by bytes.
 #include <cstdarg>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "common/input_model.h"
 #include "platform/encoding.h"
@@ -80,6 +83,21 @@ inline std::vector<std::string> page_from(const std::vector<std::string>& lines,
     if (in) out.push_back(l);
   }
   return out;
+}
+
+// Compares written lines with the expected ones and shows each difference
+// as readable text (a plain comparison would escape every Japanese byte).
+inline void expect_lines(const std::vector<std::string>& actual, const std::vector<std::string>& expect) {
+  const std::size_t n = std::max(actual.size(), expect.size());
+  int shown = 0;
+  for (std::size_t i = 0; i < n && shown < 10; ++i) {
+    const std::string a = i < actual.size() ? actual[i] : "(no line)";
+    const std::string e = i < expect.size() ? expect[i] : "(no line)";
+    if (a == e) continue;
+    ++shown;
+    ADD_FAILURE() << "line " << i + 1 << "\n  written:  [" << a << "]\n  expected: [" << e << "]";
+  }
+  EXPECT_EQ(actual.size(), expect.size());
 }
 
 }  // namespace iltest
