@@ -16,14 +16,10 @@ namespace {
 
 using iltest::col;
 using iltest::u;
+using iltest::operator+;
 using V = std::vector<std::string>;
 
 const V kMarker{"@-1", "", ""};
-
-V operator+(V a, const V& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 // The model of the basic-condition pages.
 std::unique_ptr<common::InputModel> basic_model() {

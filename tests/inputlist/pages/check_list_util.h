@@ -85,6 +85,12 @@ inline std::vector<std::string> page_from(const std::vector<std::string>& lines,
   return out;
 }
 
+// Lines followed by more lines.
+inline std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
 // Compares written lines with the expected ones and shows each difference
 // as readable text (a plain comparison would escape every Japanese byte).
 inline void expect_lines(const std::vector<std::string>& actual, const std::vector<std::string>& expect) {
