@@ -19,8 +19,6 @@ using iltest::u;
 using iltest::operator+;
 using V = std::vector<std::string>;
 
-const V kMarker{"@-1", "", ""};
-
 // The model of the basic-condition pages.
 std::unique_ptr<common::InputModel> basic_model() {
   auto in = iltest::model();
@@ -66,7 +64,7 @@ V basic_text(const common::InputModel& in) {
 
 TEST(BasicConditions, FourPagesLineByLine) {
   auto in = basic_model();
-  const V page1 = kMarker + V{
+  const V page1 = iltest::kMarker1 + V{
       u(u8"【基本条件-１】"),
       "",
       u(u8" ◎ 業務名称 [東埠頭") + std::string(58, ' ') + "]",
@@ -104,7 +102,7 @@ TEST(BasicConditions, FourPagesLineByLine) {
       col(u8" ◎ L.W.L.からH.W.L.まで検討", 43) + u(u8"指定ピッチで検討する    0.250"),
       "",
   };
-  const V page2 = kMarker + V{
+  const V page2 = iltest::kMarker1 + V{
       u(u8"【基本条件-２】"),
       "",
       col(u8" ◎ 安 全 率", 42) + u(u8"常  時    地震時"),
@@ -130,7 +128,7 @@ TEST(BasicConditions, FourPagesLineByLine) {
       col(u8" ◎ 盛土形状", 43) + u(u8"盛土形状"),
       col(u8" ◎ 盛土形状内の崩壊角", 43) + u(u8"第１層の崩壊角を使用"),
   };
-  const V page3 = kMarker + V{
+  const V page3 = iltest::kMarker1 + V{
       u(u8"【基本条件-３】"),
       "",
       col(u8" ◎ 土圧係数", 39) + u(u8"土圧強度を水平力とし、鉛直力は(tan)で計算"),
@@ -140,7 +138,7 @@ TEST(BasicConditions, FourPagesLineByLine) {
       col(u8"", 39) + u(u8"全ての土層で使用"),
       col(u8" ◎ 残留水圧下端", 39) + u(u8"最下土圧作用点まで作用"),
   };
-  const V page4 = kMarker + V{
+  const V page4 = iltest::kMarker1 + V{
       u(u8"【基本条件-４】"),
       "",
       col(u8" ◎ 偏心量 e<0 の場合の反力", 39) + u(u8"偏心の方向を逆にする"),
@@ -295,7 +293,7 @@ const V kScp{col(u8"  ◇ 置換率", 48) + u(u8"α    0.700"),
              col(u8"  ◇ 砂杭間粘性土 粘着力基準高", 53) + "-16.000"};
 
 V ground_head(int n_sec) {
-  return kMarker + V{u(u8"【地盤条件】"), "", col(u8" ◎ 検討断面数", 48) + std::to_string(n_sec)};
+  return iltest::kMarker1 + V{u(u8"【地盤条件】"), "", col(u8" ◎ 検討断面数", 48) + std::to_string(n_sec)};
 }
 
 V kind_line(const char8_t* text) { return V{"", u(text)}; }

@@ -85,6 +85,10 @@ inline std::vector<std::string> page_from(const std::vector<std::string>& lines,
   return out;
 }
 
+// A page marker line and the two empty lines after it.
+inline const std::vector<std::string> kMarker1{"@-1", "", ""};
+inline const std::vector<std::string> kMarker2{"@-2", "", ""};
+
 // Lines followed by more lines.
 inline std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
   a.insert(a.end(), b.begin(), b.end());
