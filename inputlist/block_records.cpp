@@ -5,6 +5,7 @@
 
 #include "common/print_data.h"
 #include "inputlist/check_list.h"
+#include "inputlist/page_text.h"
 
 namespace inputlist {
 
@@ -27,7 +28,7 @@ bool in_use(const InputModel& in, int j) {
 
 // The two fields that every first form begins with: the block letter and its name.
 void block_head(const InputModel& in, int j, TextWriter& list) {
-  pdt_field(list, 0, "%cブロック", static_cast<char>('A' + in.blk_no[j]));
+  pdt_field(list, 0, "%cブロック", block_letter(in.blk_no[j]));
   pdt_field(list, 1, "《%s》", in.blk[j].name);
 }
 

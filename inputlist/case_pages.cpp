@@ -66,7 +66,7 @@ void dap_case(const InputModel& in, int c, TextWriter& out) {
     for (int j = 0; j < in.dc.n_pt; ++j) {
       const common::EarthPressureInput& e = in.dap[c][j];
       for (int k = 0; k < in.pt[j].n_bk - 1; ++k) {
-        pfm_line(out, "           %c       %+8.3f    %+8.3f     %8.3f    %8.3f  ", static_cast<char>('a' + j),
+        pfm_line(out, "           %c       %+8.3f    %+8.3f     %8.3f    %8.3f  ", point_letter(j),
                  e.seg[k][0], e.seg[k][1], e.pa[k][0], e.pa[k][1]);
       }
     }
@@ -75,7 +75,7 @@ void dap_case(const InputModel& in, int c, TextWriter& out) {
     pfm_line(out, "        検討点    土圧水平力  土圧鉛直力   モーメント  モーメント  ");
     for (int j = 0; j < in.dc.n_pt; ++j) {
       const common::EarthPressureInput& e = in.dap[c][j];
-      pfm_line(out, "           %c      %9.3f   %9.3f    %9.3f   %9.3f   ", static_cast<char>('a' + j), e.ph, e.pv,
+      pfm_line(out, "           %c      %9.3f   %9.3f    %9.3f   %9.3f   ", point_letter(j), e.ph, e.pv,
                e.mph, e.mpv);
     }
   }

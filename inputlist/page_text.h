@@ -27,4 +27,9 @@ inline void label_line(platform::TextWriter& out, const char* label, const char*
 
 inline void end_line(platform::TextWriter& out) { out.put("\n"); }
 
+// Study points are lettered from their index: a, b, c, ...
+inline char point_letter(int i) { return static_cast<char>('a' + i); }
+// Wall blocks are lettered from their print position: A, B, C, ...
+inline char block_letter(int no) { return static_cast<char>('A' + no); }
+
 }  // namespace inputlist

@@ -13,9 +13,6 @@ using common::pfm_line;
 
 namespace {
 
-// Study points are lettered from their index: a, b, c, ...
-char point_letter(int i) { return static_cast<char>('a' + i); }
-
 // The lead of a study point's line in a list: the list's caption before the
 // first point, blanks of the same width before the others.
 void point_lead(TextWriter& out, int i, const char* caption) {
@@ -132,7 +129,7 @@ void chk_point(const InputModel& in, TextWriter& out) {
     point_lead(out, i, " ◎ 関連ﾌﾞﾛｯｸ      ");
     out.printf("%c点  ", point_letter(i));
     for (int j = 0; j < common::kMaxBlocks; ++j) {
-      if (in.pt[i].blk_on[j] == 1) out.printf(" %c", static_cast<char>('A' + in.blk_no[j]));
+      if (in.pt[i].blk_on[j] == 1) out.printf(" %c", block_letter(in.blk_no[j]));
     }
     end_line(out);
   }

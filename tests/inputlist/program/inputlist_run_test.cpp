@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -82,6 +83,35 @@ TEST(ExampleCheckList, EndsNormallyWithEveryPageAndBlockRecord) {
   }
   EXPECT_EQ(rect, 1);
   EXPECT_EQ(list.back(), "$E");
+}
+
+TEST(ExampleCheckList, WaveFillAndGivenPressurePagesFollowInTheirOrder) {
+  // The example with the wave study, the fill shape (one layer) and given
+  // resultants for L.W.L. normal; KBWDAP.CAL holds pv, ph, mpv, mph a line.
+  Section s;
+  s.set_line("kbwjkn.cal", ex::kWaveOn, "1");
+  s.set_line("kbwjkn.cal", ex::kDapMode, "2");
+  s.replace_lines("kbwjkn.cal", ex::kNFl - 1, 2, {"1", "1", "5.5,18.0,10.0"});
+  s.write_lines("KBWDAP.CAL", {"DAP", "0", "2", "10,20,30,40", "50.5,60.25,70,-80"});
+  RunResult r = run(s);
+  ASSERT_EQ(r.status, 0) << r.err;
+  const V counts = s.lines("CHKCNT.TMP");
+  ASSERT_EQ(counts.size(), 11u);
+  const char8_t* const extra[] = {u8"【波条件】", u8"【盛土形状】", u8"【土圧】"};
+  for (int k = 0; k < 3; ++k) {
+    const V page = s.lines("CHKLST" + std::to_string(8 + k) + ".PFM");
+    ASSERT_GE(page.size(), 5u);
+    EXPECT_EQ(page[4], sjis(extra[k]));
+  }
+  // The resultants land in their columns: horizontal force, vertical force, their moments.
+  const V dap = s.lines("CHKLST10.PFM");
+  ASSERT_GE(dap.size(), 11u);
+  EXPECT_EQ(dap[6], sjis(u8"   ◎ 常  時 L.W.L."));
+  EXPECT_EQ(dap[9], "           a         20.000      10.000       40.000      30.000   ");
+  EXPECT_EQ(dap[10], "           b         60.250      50.500      -80.000      70.000   ");
+  // The fill layer read from the condition file.
+  const V fill = s.lines("CHKLST9.PFM");
+  EXPECT_NE(std::find(fill.begin(), fill.end(), "                      5.500     18.000     10.000"), fill.end());
 }
 
 // ---------------------------------------------------------------------------
