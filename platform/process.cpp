@@ -8,9 +8,18 @@
 
 namespace platform {
 
+namespace {
+bool& flag_kept() {
+  static bool kept = true;
+  return kept;
+}
+}  // namespace
+
+void no_mode_flag() { flag_kept() = false; }
+
 void mode_exit(int code) {
   TextWriter w;
-  if (w.open("mode.flg")) {
+  if (flag_kept() && w.open("mode.flg")) {
     w.printf("%d\n", code);
     w.close();
   }
