@@ -1,6 +1,8 @@
 // Reading and writing text files as the system's Windows text streams do.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/process.h"
 #include "platform/text_file.h"
 #include "tests/support/test_support.h"
@@ -120,6 +122,26 @@ TEST(ModeExit, WritesTheCodeAndEndsWithTheExitStatus) {
   EXPECT_EQ(kbwtest::read_file("mode.flg"), "0\r\n");
   EXPECT_EXIT(platform::mode_exit(-1), testing::ExitedWithCode(1), "");
   EXPECT_EQ(kbwtest::read_file("mode.flg"), "-1\r\n");
+}
+
+// A completion flag that cannot be written: a directory of that name (not
+// created), a file on a full device (created, but the write fails). The run
+// says so and never ends with status 0.
+TEST(ModeExit, AFlagThatCannotBeWrittenEndsWithStatusOne) {
+  const std::string said = kbwtest::utf8(u8"完了フラグファイル \\(mode\\.flg\\) に終了コード 0 を書き込めません");
+  {
+    TempDir d;
+    ChangeDir cd(d.path());
+    ASSERT_TRUE(std::filesystem::create_directory("mode.flg"));
+    EXPECT_EXIT(platform::mode_exit(0), testing::ExitedWithCode(1), said);
+    EXPECT_EXIT(platform::mode_exit(-1), testing::ExitedWithCode(1), "mode\\.flg\\) .* -1 ");
+  }
+  if (std::filesystem::exists("/dev/full")) {
+    TempDir d;
+    ChangeDir cd(d.path());
+    std::filesystem::create_symlink("/dev/full", "mode.flg");
+    EXPECT_EXIT(platform::mode_exit(0), testing::ExitedWithCode(1), said);
+  }
 }
 
 TEST(StopError, ShowsTheBoxAndWritesMinusOne) {
