@@ -360,6 +360,12 @@ int main(Quaywall& q) {
   start_up(q);
   int csv_append = 0;  // 0 until the first computed case has created the result CSV files
   design_cases(q, csv_append);
+  // The L-shaped block file comes after the summary when wave-recession cases
+  // are studied, before it otherwise.
+  const bool waves = q.in.wave.wave_on == 1;
+  if (q.cs.lblk_on == 1 && !waves) wr_kl2(q);
+  wr_summary(q);
+  if (q.cs.lblk_on == 1 && waves) wr_kl2(q);
   return 0;
 }
 

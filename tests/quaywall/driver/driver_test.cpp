@@ -44,7 +44,9 @@ std::vector<std::string> operator+(std::vector<std::string> a, const std::vector
   return a;
 }
 
-const std::vector<std::string> kExchangeFiles = {"wr_sin", "wr_ksn"};
+// The end of a run without wave-recession cases: the exchange files of the
+// design phase, then the results summary.
+const std::vector<std::string> kEndOfRun = {"wr_sin", "wr_ksn", "wr_summary"};
 
 // Record lengths of kbwblk.cal by block type (type line included).
 int block_record_lines(int type) {
@@ -144,7 +146,7 @@ TEST_F(Driver, DisabledCasesAreSkippedAndTheComputedOnesNumberedFromChapterTwo) 
          {{"set_strip", 1}, {"calc_ep", 1}, {"calc_wt", 2}, {"calc_load", 3}, {"wr_jsk", 3}, {"calc_stab", 3},
           {"calc_bear", 4}, {"drw_gzm", 5}, {"drw_jzm", 5}, {"wr_res", 5, "append=1"}, {"wr_hsk", 5, "append=1"},
           {"drw_cond", 5}}) +
-      kExchangeFiles;
+      kEndOfRun;
   EXPECT_EQ(log(), expected);
   EXPECT_EQ(q_->case_res[0].id, -1);
   EXPECT_EQ(q_->case_res[1].id, 1);
@@ -183,14 +185,14 @@ TEST_F(Driver, ListsThatWereWrittenMoveTheLaterSectionsUp) {
          {{"set_strip", 1}, {"calc_ep", 1}, {"calc_dsu", 2, "dsu_wl=0"}, {"calc_wt", 3}, {"calc_load", 4},
           {"wr_jsk", 4}, {"calc_stab", 5}, {"calc_bear", 6}, {"drw_gzm", 7}, {"drw_jzm", 7},
           {"wr_res", 7, "append=1"}, {"wr_hsk", 7, "append=1"}, {"drw_cond", 7}}) +
-      kExchangeFiles;
+      kEndOfRun;
   EXPECT_EQ(log(), expected);
 }
 
 TEST_F(Driver, NoCaseEnabledStillWritesTheExchangeFilesAndShowsTheEndNotice) {
   set_cases("0,0,0,0");
   std::string err = run();
-  EXPECT_EQ(log(), kExchangeFiles);
+  EXPECT_EQ(log(), kEndOfRun);
   EXPECT_EQ(err, kbwtest::utf8(kEnd));
   for (const auto& r : q_->case_res) EXPECT_EQ(r.id, -1);
   for (const auto& s : q_->sin) {
@@ -517,6 +519,9 @@ TEST_F(Driver, LShapedBlockValuesAreStoredFromTheLowWaterCasesOnly) {
     if (l.rfind("get_lblk", 0) == 0) lblk.push_back(l);
   }
   EXPECT_EQ(lblk, (std::vector<std::string>{"get_lblk 0 0 2 5 slot=0", "get_lblk 0 1 3 5 slot=1"}));
+  // Without wave-recession cases the L-shaped block file is written before the summary.
+  std::vector<std::string> tail(log().end() - 4, log().end());
+  EXPECT_EQ(tail, (std::vector<std::string>{"wr_sin", "wr_ksn", "wr_kl2", "wr_summary"}));
 }
 
 TEST_F(Driver, BlocksThatNoStudyPointUsesSetNoBlockFlag) {

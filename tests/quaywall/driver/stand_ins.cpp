@@ -63,6 +63,9 @@ int wr_hsk(Quaywall& q, int append, const BrgWork&) { return call(q, "wr_hsk", "
 int get_lblk(Quaywall& q, int slot, const BrgWork&) { return call(q, "get_lblk", "slot=" + std::to_string(slot)); }
 int wr_sin(Quaywall& q) { return standin::call_file(q, "wr_sin"); }
 int wr_ksn(Quaywall& q) { return standin::call_file(q, "wr_ksn"); }
+int wr_kl2(Quaywall& q) { return standin::call_file(q, "wr_kl2"); }
+int wr_trs(Quaywall& q, int) { return standin::call_file(q, "wr_trs"); }
+int wr_summary(Quaywall& q) { return standin::call_file(q, "wr_summary"); }
 int drw_gzm(Quaywall& q) { return call(q, "drw_gzm"); }
 int drw_jzm(Quaywall& q, const BrgWork&) { return call(q, "drw_jzm"); }
 int drw_cond(Quaywall& q) { return call(q, "drw_cond"); }
