@@ -5,7 +5,6 @@
 #include <cstring>
 #include <string>
 
-#include "platform/clock.h"
 #include "platform/process.h"
 
 namespace common {
@@ -59,16 +58,6 @@ void pdt_title(platform::TextWriter& list, const char* fmt, ...) {
   va_start(ap, fmt);
   put_line(list, vformat(fmt, ap));
   va_end(ap);
-}
-
-void stamp_job_time(JobHeader& job) {
-  const platform::DateTime t = platform::now();
-  job.yy = t.year % 100;
-  job.mm = t.month;
-  job.dd = t.day;
-  job.hh = t.hour;
-  job.mi = t.minute;
-  job.ss = t.second;
 }
 
 int pdt_head(const JobHeader& job, platform::TextWriter& list) {

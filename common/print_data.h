@@ -47,10 +47,6 @@ void pdt_create(platform::TextWriter& list, const char* name, const JobHeader& j
 // Line 1 alone: the title (printf-formatted).
 void pdt_title(platform::TextWriter& list, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
 
-// Sets the date and time of the run in the job header (two-digit year) from
-// one sample of the clock.
-void stamp_job_time(JobHeader& job);
-
 // Line 2: "%4d%4d%4d%4d%4d%4d        %s" with yy mm dd hh mi ss and proc_file. Returns 0.
 int pdt_head(const JobHeader& job, platform::TextWriter& list);
 

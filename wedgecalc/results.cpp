@@ -6,6 +6,7 @@
 
 #include "common/input_model.h"
 #include "common/print_data.h"
+#include "common/run_time.h"
 #include "common/text_input.h"
 #include "platform/process.h"
 #include "wedgecalc/wedge.h"
@@ -78,7 +79,7 @@ int wr_kusabi(const Wedge& wg) {
 
   common::JobHeader job;
   common::copy_text(job.proc_file, "試行くさび");
-  common::stamp_job_time(job);
+  common::stamp_run_time(job);
 
   platform::TextWriter list;
   common::pdt_create(list, "kusabi.pdt", job, "試行くさび法 土圧算定");
