@@ -11,6 +11,7 @@
 #include "platform/window.h"
 #include "quaywall/frame/records.h"
 #include "quaywall/pressure/records.h"
+#include "quaywall/weight/records.h"
 
 namespace quaywall {
 
@@ -40,6 +41,11 @@ struct Quaywall {
   // surcharge strips of the current case.
   Array2<std::array<WedgeGeometry, 2>, common::kMaxPoints, common::kMaxLayers> wedge{};
   SurchargeStrip strip;
+
+  // Weight and buoyancy of every wall block, and the item number of the
+  // weight section that its pages print.
+  BlockResults blk_res{};
+  int item_no = 0;
 
   // The two bearing work areas of a case, [0] without and [1] with the
   // surcharge on the wall, allocated at start-up.
