@@ -3,7 +3,6 @@
 // layer, (concrete - fill) times the net fill volume of the layer.
 #include <cmath>
 
-#include "common/print_data.h"
 #include "tests/quaywall/weight/weight_test_util.h"
 
 namespace {
@@ -42,10 +41,7 @@ common::WallBlock& caisson(Section& s) {
 
 // Weighs the caisson of slot 0 into a list of its own.
 void weigh(Section& s) {
-  platform::TextWriter list;
-  common::pdt_create(list, "KBW03BLK.PDT", s.q().in.job, "T");
-  quaywall::wt_kes(s.q(), 0, list);
-  common::pdt_close(list);
+  weighttest::with_list(s.q(), [&](platform::TextWriter& list) { quaywall::wt_kes(s.q(), 0, list); });
 }
 
 TEST(CaissonModel, MembersOfTheSimpleCaisson) {
@@ -131,10 +127,7 @@ TEST(CaissonWeight, MemberByMemberAndAgainstTheVolumeBalance) {
   EXPECT_EQ(vm[8], sj(u8"   │底  版          │     576.000│   3.500│  -4.750│    2016.000│   -2736.000│"));
 
   // Per metre about the study point (-1, -5): 5304.56 / 8 = 663.07, arm 4.5.
-  platform::TextWriter list;
-  common::pdt_create(list, "LIST.PDT", s.q().in.job, "T");
-  quaywall::pt_wt(s.q(), 0, list);
-  common::pdt_close(list);
+  weighttest::with_list(s.q(), [&](platform::TextWriter& list) { quaywall::pt_wt(s.q(), 0, list); });
   EXPECT_DOUBLE_EQ(s.q().g[0].w, 663.07);
   EXPECT_EQ(s.lines("M_BKV0A.PFM")[8],
             sj(u8"   │ A│KES             │    5304.560 /  8.000    663.070│   4.500│  2983.815│"));

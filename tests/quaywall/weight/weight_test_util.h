@@ -15,6 +15,7 @@
 
 #include "quaywall/weight/steps.h"
 #include "common/level_cut.h"
+#include "common/print_data.h"
 #include "quaywall/weight/weight.h"
 #include "tests/support/test_support.h"
 
@@ -106,6 +107,16 @@ class Section {
   kbwtest::ChangeDir cd_;
   std::unique_ptr<Quaywall> q_;
 };
+
+// Runs f(list) with a print-data list LIST.PDT open, as a step hands it to
+// the routines that add their pages.
+template <class F>
+void with_list(Quaywall& q, F f) {
+  platform::TextWriter list;
+  common::pdt_create(list, "LIST.PDT", q.in.job, "T");
+  f(list);
+  common::pdt_close(list);
+}
 
 // The lines of the list from its third line (after the title and the list
 // header, which carries the run date).
