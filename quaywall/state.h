@@ -12,6 +12,7 @@
 #include "quaywall/frame/records.h"
 #include "quaywall/pressure/records.h"
 #include "quaywall/stability/exchange_records.h"
+#include "quaywall/weight/records.h"
 
 namespace quaywall {
 
@@ -51,6 +52,11 @@ struct Quaywall {
   int n_strata = 0;
   std::array<FillRegion, common::kMaxPoints> fill{};
   double omega_u = 0;
+
+  // Weight and buoyancy of every wall block, and the item number of the
+  // weight section that its pages print.
+  BlockResults blk_res{};
+  int item_no = 0;
 
   // The two bearing work areas of a case, [0] without and [1] with the
   // surcharge on the wall, allocated at start-up.
