@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
@@ -283,4 +284,14 @@ TEST(EarthPressureStep, FillShapeWritesOnlyTheFillConversionPages) {
   const auto dks = std::find(l.begin(), l.end(), "$0  KBW_DKS0.PFM    KBW_DKS0.PZK");
   ASSERT_NE(dks, l.end());
   EXPECT_EQ(*(dks + 1), "00  [2]");
+}
+
+TEST(EarthPressureStep, ListOrPageThatCannotBeCreatedStops) {
+  for (const char* blocked : {"KBW02DAT.PDT", "M_DKK0A.PFM"}) {
+    Step s;
+    // A directory of that name: the file cannot be created.
+    ASSERT_EQ(::mkdir(s.dir.file(blocked).c_str(), 0755), 0);
+    EXPECT_EXIT(quaywall::calc_ep(*s.q), testing::ExitedWithCode(1), "\\[error\\]") << blocked;
+    EXPECT_EQ(kbwtest::read_file(s.dir.file("mode.flg")), "-1\r\n") << blocked;
+  }
 }
