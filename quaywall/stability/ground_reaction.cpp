@@ -14,6 +14,7 @@
 #include "common/rounding.h"
 #include "platform/message_box.h"
 #include "platform/process.h"
+#include "quaywall/stability/bearing.h"
 #include "quaywall/stability/stability.h"
 #include "quaywall/stability/steps.h"
 
@@ -21,7 +22,6 @@ namespace quaywall {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kTwoThirds = 0.6666666666666666;
 
 // Away from zero to 0.001, the mode of ground reactions.
