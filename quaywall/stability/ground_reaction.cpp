@@ -81,7 +81,7 @@ int calc_react(Quaywall& q, BearingWork& w, int s, platform::TextWriter& list) {
   }
 
   if (ecc_neg == 1 && d > b) {
-    char text[512];
+    char text[1024];
     std::snprintf(text, sizeof text,
                   "偏心位置が底面幅より後に位置します。\n"
                   "このまま偏心方向を逆にして計算する場合[はい]を、\n"

@@ -476,3 +476,72 @@ TEST(Bearing, LowerLayerFromTheBaseWithOneDryTerm) {
   EXPECT_NE(std::find(l.begin(), l.end(), sj(u8"09  19.000x 3.000")), l.end());
   EXPECT_EQ(std::find_if(l.begin(), l.end(), [](const std::string& s) { return s.rfind("14  +", 0) == 0; }), l.end());
 }
+
+TEST(Bearing, SandLayerOverImprovedGroundWithRwlAcrossTheLayers) {
+  // Kind 4, θ = 0, R.W.L. −12.5 inside the sand layer (−12 to −13).
+  // Mound (2 m, dry): b'' = 2·tan30·2 + 8 = 10.309, W = 36,
+  // P1'' = 1400/10.309 + 36 = 171.8037 -> 171.804, P2'' = 200/10.309 + 36 = 55.4005 -> 55.401.
+  // Sand layer from the mound bottom: b = tan30·2·1 + 10.309 = 11.4637 -> 11.464,
+  // W = 19·0.5 + 9·0.5 = 14, P1 = 10.309/11.464·171.804 + 14 = 168.4947 -> 168.495,
+  // P2 = 10.309/11.464·55.401 + 14 = 63.8193 -> 63.820.
+  Ground t(0.0);
+  t.q->in.dc.rwl = -12.5;
+  t.sec.kind = 4;
+  t.sec.dn1 = 1.0;
+  t.sec.dn2 = 0.5;
+  t.sec.alpha = 0.3;
+  t.sec.sp_gam = 9;
+  t.sec.sp_nr = 10;
+  t.sec.sp_nq = 8;
+  t.sec.scp_c = 40;
+  t.sec.scp_c_lvl = -13;
+  ASSERT_EQ(t.run(), 0);
+  const BearingWork& w = t.a0;
+  EXPECT_DOUBLE_EQ(w.p1m[0], 171.804);
+  EXPECT_DOUBLE_EQ(w.p2m[0], 55.401);
+  EXPECT_DOUBLE_EQ(w.bw2[0], 11.464);
+  EXPECT_DOUBLE_EQ(w.p1l[0], 168.495);
+  EXPECT_DOUBLE_EQ(w.p2l[0], 63.82);
+  const std::vector<std::string> l = t.list();
+  // The lower-layer page names the improved ground and prints the split weight.
+  EXPECT_EQ(lines_from(l, sj(u8"00  -13.000"), 14),
+            sj_lines({u8"00  -13.000", u8"01  [ＳＣＰ改良地盤]", u8"02     0.000", u8"03   800.000", u8"04    0.0",
+                      u8"13    0.0", u8"05  10.309", u8"06   1.000", u8"07  11.464",
+                      u8"08  171.804", u8"09  19.000x 0.500+ 9.000x 0.500", u8"10  168.495", u8"11   55.401",
+                      u8"12   63.820"}));
+  // Case m3 of the pile share: 18·2 and, across R.W.L., 19·0.5 + 9·0.5.
+  EXPECT_EQ(lines_from(l, "$0  KBW_SCP5.PFM", 11).back(), sj(u8"09  +19.000x 0.500+ 9.000x 0.500)x  8.00)"));
+  EXPECT_NE(std::find(l.begin(), l.end(), sj(u8"08  18.000x 2.000")), l.end());
+}
+
+TEST(Bearing, SpreadAngleOptions) {
+  // A uniform base reaction (d = 4) with ecc_ang 1 spreads at 30° on both
+  // sides whatever the inclination: b'' = 2·tan30·2 + 8 = 10.309, the page
+  // KBW_JBS8 without H, V and the angles. R.W.L. at the mound bottom: the
+  // split form with a zero submerged part.
+  {
+    Ground t(80.0);
+    t.q->g[0].mpv = 3200;
+    t.q->in.opt.ecc_ang = 1;
+    t.q->in.dc.rwl = -12.0;
+    ASSERT_EQ(t.run(), 0);
+    EXPECT_EQ(t.a0.kind, 2);
+    EXPECT_DOUBLE_EQ(t.a0.bw1[0], 10.309);
+    const std::vector<std::string> l = t.list();
+    EXPECT_EQ(lines_from(l, "$0  KBW_JBS8.PFM", 4),
+              sj_lines({u8"$0  KBW_JBS8.PFM", u8"00  -12.000", u8"01  [砂質土地盤]", u8"05   8.000"}));
+    EXPECT_NE(std::find(l.begin(), l.end(), sj(u8"09  18.000x 2.000+10.000x 0.000")), l.end());
+  }
+  // back_ang 1 with θ = 10°: the heel side spreads at 30°, field 13 prints
+  // 0.0; b'' = (tan 40° + tan 30°)·2 + 8 = 10.833.
+  {
+    Ground t(800 * std::tan(10 * M_PI / 180));
+    t.q->in.opt.back_ang = 1;
+    ASSERT_EQ(t.run(), 0);
+    EXPECT_DOUBLE_EQ(t.a0.th, 10.0);
+    EXPECT_DOUBLE_EQ(t.a0.bw1[0], 10.833);
+    EXPECT_NEAR(t.a0.an2[0], M_PI / 6, 1e-15);
+    const std::vector<std::string> l = t.list();
+    EXPECT_EQ(lines_from(l, sj(u8"04   10.0"), 2), sj_lines({u8"04   10.0", u8"13    0.0"}));
+  }
+}
