@@ -40,6 +40,15 @@ struct Quaywall {
   // surcharge strips of the current case.
   Array2<std::array<WedgeGeometry, 2>, common::kMaxPoints, common::kMaxLayers> wedge{};
   SurchargeStrip strip;
+  // Work of the earth pressure step: the ground-surface line of the case, the
+  // strata table of the apparent seismic coefficient, the fill regions per
+  // study point and the surcharge intensity over the wall-back top of the
+  // study point under work.
+  BackFaceProfile prof;
+  std::array<KdStratum, common::kMaxLayers> strata{};
+  int n_strata = 0;
+  std::array<FillRegion, common::kMaxPoints> fill{};
+  double omega_u = 0;
 
   // The two bearing work areas of a case, [0] without and [1] with the
   // surcharge on the wall, allocated at start-up.
