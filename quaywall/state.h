@@ -71,4 +71,7 @@ struct Quaywall {
   Kl2Values kl2;  // values of the L-shaped block exchange file
 };
 
+// Digit of the per-case file names of the current case.
+inline int case_digit(const Quaywall& q) { return case_digit(q.cs); }
+
 }  // namespace quaywall

@@ -10,10 +10,6 @@
 
 namespace quaywall {
 
-int case_digit(const Quaywall& q) {
-  return q.cs.phase == 1 ? 4 + q.cs.wave_no : q.cs.cond + 2 * q.cs.tide;
-}
-
 char block_letter(const Quaywall& q, int slot) { return static_cast<char>('A' + q.in.blk_no[slot]); }
 
 bool on_point(const Quaywall& q, int i, int slot) {

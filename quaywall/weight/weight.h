@@ -18,10 +18,6 @@ using platform::TextWriter;
 
 // ---- the step (calc_wt.cpp)
 
-// The digit of the case in the file names: cond + 2 tide in the design and
-// trial cases, 4 + wave_no in a wave-recession case.
-int case_digit(const Quaywall& q);
-
 // The letter of the block in slot: 'A' + its print position.
 char block_letter(const Quaywall& q, int slot);
 
