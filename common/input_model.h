@@ -19,7 +19,8 @@ using Array2 = std::array<std::array<T, B>, A>;
 // Fixed capacities of the input model.
 constexpr int kMaxBlocks = 20;        // wall blocks
 constexpr int kMaxPoints = 15;        // study points
-constexpr int kMaxLayers = 16;        // soil layers of a study point; wall-back points
+constexpr int kMaxLayers = 16;        // soil layers of a study point; wall-back points read
+constexpr int kMaxBackPoints = kMaxLayers + 1;  // wall-back points held: those read and the R.W.L. split point
 constexpr int kMaxSections = 5;       // foundation ground sections
 constexpr int kMaxForces = 10;        // other external forces of one load-case slot
 constexpr int kForceSlots = 5;        // load-case slots of the other external forces
@@ -294,7 +295,9 @@ struct StudyPoint {
   int n_blk = 0;            // number of wall blocks in the plane
   std::array<int, kMaxBlocks> blk_on{};  // 1: the wall block with this index belongs to the study point
   int n_bk = 0;             // wall-back points (at most 16)
-  std::array<double, kMaxLayers> bk_x{}, bk_y{};  // wall-back points bounding the soil layers, from the top down
+  // Wall-back points bounding the soil layers, from the top down; at most 16
+  // are read, and the earth pressure step may insert one more at R.W.L.
+  std::array<double, kMaxBackPoints> bk_x{}, bk_y{};
   BackfillSoil soil;        // soil data of this study point
 };
 

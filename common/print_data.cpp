@@ -9,9 +9,6 @@
 
 namespace common {
 
-namespace {
-
-// printf formatting of a whole piece of text, whatever its length.
 std::string vformat(const char* fmt, va_list ap) {
   va_list again;
   va_copy(again, ap);
@@ -28,6 +25,8 @@ std::string vformat(const char* fmt, va_list ap) {
   va_end(again);
   return s;
 }
+
+namespace {
 
 void put_line(platform::TextWriter& w, const std::string& text) {
   w.put(text.data(), text.size());

@@ -18,6 +18,9 @@
 // file that cannot be created stops the run with an "error" box and mode.flg
 // "-1") and closed through platform::close_output. Every line ends in CR LF.
 // Texts are Shift-JIS bytes; byte widths in the formats count Shift-JIS bytes.
+#include <cstdarg>
+#include <string>
+
 #include "common/input_model.h"
 #include "platform/text_file.h"
 
@@ -30,6 +33,9 @@ constexpr int kNewPage = 1;   // "$1": starts a new page
 // Width to which the writers pad a form name that is followed by its drawing,
 // so that the drawing name begins in column 21 ("$1  " + 16).
 constexpr int kFormWidth = 16;
+
+// printf formatting of a whole piece of text, whatever its length.
+std::string vformat(const char* fmt, va_list ap);
 
 // ---- print-data list ----
 

@@ -42,16 +42,18 @@ class BlockFile {
   }
 
   // Reads the next line, which the layout requires; `field` names what it holds.
-  const char* need(const char* field) {
-    char what[128];
-    std::snprintf(what, sizeof what, "%s の %s", rec_, field);
-    return f_.need(what);
-  }
+  const char* need(const char* field) { return f_.need(describe(field)); }
 
   // A line of integers or reals, read with the rules of sscanf.
   template <class... T>
-  void values(const char* field, T&... v) {
-    scan(need(field), v...);
+  int values(const char* field, T&... v) {
+    return f_.need_values(describe(field), v...);
+  }
+
+  // A line of one integer that the layout requires (InputFile::one_int).
+  int one_int(const char* field, const char* message) {
+    need(field);
+    return f_.one_int(what_, message);
   }
 
   // A text line, copied whole into its field and cut to the field's capacity.
@@ -69,7 +71,7 @@ class BlockFile {
     } else {
       std::snprintf(what, sizeof what, "%s [%d..%d]", field, first, first + count - 1);
     }
-    scan_each(need(what), count, [&](int k) -> T& { return arr[first + k]; });
+    f_.need_each(describe(what), count, [&](int k) -> T& { return arr[first + k]; });
   }
 
   // The whole array, ten values a line and the rest on a last, shorter line.
@@ -86,16 +88,21 @@ class BlockFile {
   template <class T>
   void count(const char* field, T& dst, int max) {
     int v = dst;
-    scan(need(field), v);
-    char what[128];
-    std::snprintf(what, sizeof what, "%s の %s", rec_, field);
-    check_count(f_, 0, what, v, max);
+    values(field, v);
+    check_count(f_, 0, what_, v, max);
     dst = static_cast<T>(v);
   }
 
  private:
+  // The field named with its record, for the messages; valid until the next call.
+  const char* describe(const char* field) {
+    std::snprintf(what_, sizeof what_, "%s の %s", rec_, field);
+    return what_;
+  }
+
   InputFile& f_;
   char rec_[64] = {};
+  char what_[128] = {};
 };
 
 // Common head of every stored record, after the type line.
@@ -222,10 +229,7 @@ int rd_blk(InputModel& in) {
   for (int i = 0; i < kMaxBlocks; ++i) {
     WallBlock& b = in.blk[i];
     bf.record("%d 番目のブロック", i + 1);
-    int type = 0;
-    if (scan(bf.need("type"), type) != 1) {
-      f.error(0, "ブロックの種類 (type) が整数として読めません。");
-    }
+    const int type = bf.one_int("type", "ブロックの種類 (type) が整数として読めません。");
     switch (type) {
       case -1:
       case 0:

@@ -50,13 +50,13 @@ class JknLines {
 // A numeric line into the fields given in order.
 template <class... T>
 void values(JknLines& lines, const char* what, T&... fields) {
-  if (const char* l = lines.line(what)) scan(l, fields...);
+  if (lines.line(what)) lines.file().values(what, fields...);
 }
 
 // A numeric line of n values into ref(0) .. ref(n - 1).
 template <class Ref>
 void list(JknLines& lines, const char* what, int n, Ref ref) {
-  if (const char* l = lines.line(what)) scan_each(l, n, ref);
+  if (lines.line(what)) lines.file().values_each(what, n, ref);
 }
 
 // A text line without its line end, kept up to max_bytes bytes.
@@ -71,9 +71,9 @@ void text(JknLines& lines, const char* what, char (&dst)[N], std::size_t max_byt
 // A line of n counts into ref(0) .. ref(n - 1), each tested against max.
 template <class Ref>
 void counts(JknLines& lines, const char* what, int n, int max, Ref ref) {
-  if (const char* l = lines.line(what)) {
-    scan_each(l, n, ref);
+  if (lines.line(what)) {
     InputFile& f = lines.file();
+    f.values_each(what, n, ref);
     for (int k = 0; k < n; ++k) check_count(f, f.line_no(), what, ref(k), max);
   }
 }
@@ -150,7 +150,7 @@ int rd_jkn(InputModel& in) {
   CalcOptions& opt = in.opt;
 
   // Job header.
-  if (const char* l = lines.line("head_int")) job.head_int = whole_int(l);
+  if (lines.line("head_int")) job.head_int = f.whole_int("head_int");
   text(lines, "処理ファイル名", job.proc_file, sizeof job.proc_file - 1);
   values(lines, "yy,mm,dd", job.yy, job.mm, job.dd);
   values(lines, "hh,mi,ss", job.hh, job.mi, job.ss);
@@ -227,15 +227,15 @@ int rd_jkn(InputModel& in) {
   dim_rows(lines, in.dim, 0, 1);
 
   // Wave-recession cases and the uplift toe points (引き波時).
-  if (const char* l = lines.group_start()) {
-    scan(l, wv.wave_on);
+  if (lines.group_start()) {
+    f.values("wave_on", wv.wave_on);
     values(lines, "wave_frm", wv.wave_frm);
     wave4(lines, "wv_on", wv.wv_on);
     wave4(lines, "wv_lvl", wv.wv_lvl);
     for (auto& name : wv.wv_name) text(lines, "wv_name", name, 15);
     wave4(lines, "wv_rsv", wv.wv_rsv);
-    if (const char* r = lines.line("wv_rsv2")) wv.wv_rsv2 = whole_real(r);
-    if (const char* r = lines.line("wv_rsv3")) wv.wv_rsv3 = whole_int(r);
+    if (lines.line("wv_rsv2")) wv.wv_rsv2 = f.whole_real("wv_rsv2");
+    if (lines.line("wv_rsv3")) wv.wv_rsv3 = f.whole_int("wv_rsv3");
     for (auto& name : wv.wv_name2) text(lines, "wv_name2", name, 15);
     wave4(lines, "wl_sw", wv.wl_sw);
     wave4(lines, "up_sw", wv.up_sw);
@@ -252,8 +252,8 @@ int rd_jkn(InputModel& in) {
 
   // Unit weights of the overburden beside the foundation; a file without
   // them takes those of the ground below the foundation.
-  if (const char* l = lines.group_start()) {
-    scan(l, in.sec[0].gc, in.sec[0].gc_w);
+  if (lines.group_start()) {
+    f.values("gc,gc_w", in.sec[0].gc, in.sec[0].gc_w);
     for (int s = 1; s < kMaxSections; ++s) values(lines, "gc,gc_w", in.sec[s].gc, in.sec[s].gc_w);
   } else {
     for (GroundSection& s : in.sec) {
@@ -272,12 +272,11 @@ int rd_jkn(InputModel& in) {
   values(lines, "dsu_sb,dsu_lvl", dc.dsu_sb, dc.dsu_lvl);
 
   // The newer groups; a file without them ends here.
-  const char* l = lines.group_start();
-  if (l == nullptr) {
+  if (lines.group_start() == nullptr) {
     f.close();
     return 0;
   }
-  scan_each(l, 3, [&](int z) -> double& { return sz.q[z][2]; });
+  f.values_each("q", 3, [&](int z) -> double& { return sz.q[z][2]; });
   list(lines, "q", 3, [&](int z) -> double& { return sz.q[z][3]; });
   list(lines, "q", 3, [&](int z) -> double& { return sz.q[z][4]; });
   values(lines, "rsv96", dc.rsv96);

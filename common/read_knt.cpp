@@ -11,8 +11,8 @@ namespace {
 // Two lines of eight values: soil layers (or wall-back points) 0 to 7, then 8 to 15.
 template <class Ref>
 void halves(InputFile& f, const char* what, Ref ref) {
-  scan_each(f.need(what), 8, [&](int k) -> double& { return ref(k); });
-  scan_each(f.need(what), 8, [&](int k) -> double& { return ref(8 + k); });
+  f.need_each(what, 8, [&](int k) -> double& { return ref(k); });
+  f.need_each(what, 8, [&](int k) -> double& { return ref(8 + k); });
 }
 
 bool blank(const char* line) {
@@ -33,19 +33,19 @@ int rd_knt(InputModel& in) {
         "初期条件設定ファイル (KBWKNT.INR) が見つかりません。\nインストールが正常に行われていない可能性があります。");
   }
   for (StudyPoint& p : in.pt) {
-    scan(f.need("rsv0"), p.rsv0);
-    scan(f.need("x"), p.x);
-    scan(f.need("y"), p.y);
-    scan(f.need("mu"), p.mu);
-    scan(f.need("n_blk"), p.n_blk);
-    scan_each(f.need("blk_on"), 10, [&](int k) -> int& { return p.blk_on[k]; });
-    scan_each(f.need("blk_on"), 10, [&](int k) -> int& { return p.blk_on[10 + k]; });
-    scan(f.need("n_bk"), p.n_bk);
+    f.need_values("rsv0", p.rsv0);
+    f.need_values("x", p.x);
+    f.need_values("y", p.y);
+    f.need_values("mu", p.mu);
+    f.need_values("n_blk", p.n_blk);
+    f.need_each("blk_on", 10, [&](int k) -> int& { return p.blk_on[k]; });
+    f.need_each("blk_on", 10, [&](int k) -> int& { return p.blk_on[10 + k]; });
+    f.need_values("背面点数 n_bk", p.n_bk);
     check_count(f, f.line_no(), "背面点数 n_bk", p.n_bk, kMaxLayers);
     halves(f, "bk_x", [&](int j) -> double& { return p.bk_x[j]; });
     halves(f, "bk_y", [&](int j) -> double& { return p.bk_y[j]; });
     BackfillSoil& s = p.soil;
-    scan(f.need("beta"), s.beta);
+    f.need_values("beta", s.beta);
     halves(f, "phi", [&](int j) -> double& { return s.phi[j]; });
     halves(f, "dlt", [&](int j) -> double& { return s.dlt[j][0]; });
     halves(f, "dlt", [&](int j) -> double& { return s.dlt[j][1]; });
@@ -83,22 +83,21 @@ int rd_dap(InputModel& in) {
       if (!more) break;
       f.error(at, "ケース番号が読めません。");
     }
-    int c = 0;
-    if (scan(f.line(), c) != 1) f.error(0, "ケース番号が読めません。");
+    const int c = f.one_int("ケース番号", "ケース番号が読めません。");
     if (c < 0 || c >= kDapCases) f.error(0, "ケース番号 (%d) が 0 から %d の範囲にありません。", c, kDapCases - 1);
 
-    int n = 0;
-    if (scan(f.need("検討点数"), n) != 1) f.error(0, "検討点数が読めません。");
+    f.need("検討点数");
+    const int n = f.one_int("検討点数", "検討点数が読めません。");
     check_count(f, f.line_no(), "検討点数", n, kDapPoints);
     for (int j = 0; j < n; ++j) {
       EarthPressureInput& e = in.dap[c][j];
       if (mode == 1) {
-        int m = 0;
-        if (scan(f.need("土圧の点数"), m) != 1) f.error(0, "土圧の点数が読めません。");
+        f.need("土圧の点数");
+        const int m = f.one_int("土圧の点数", "土圧の点数が読めません。");
         check_count(f, f.line_no(), "土圧の点数", m, kDapSegments + 1);
-        for (int k = 0; k < m - 1; ++k) scan(f.need("土圧の区間"), e.seg[k][0], e.seg[k][1], e.pa[k][0], e.pa[k][1]);
+        for (int k = 0; k < m - 1; ++k) f.need_values("土圧の区間", e.seg[k][0], e.seg[k][1], e.pa[k][0], e.pa[k][1]);
       } else {
-        scan(f.need("土圧合力"), e.pv, e.ph, e.mpv, e.mph);
+        f.need_values("土圧合力", e.pv, e.ph, e.mpv, e.mph);
       }
     }
   }

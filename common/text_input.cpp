@@ -1,7 +1,12 @@
 #include "common/text_input.h"
 
+#include <cctype>
+#include <cerrno>
+#include <cmath>
 #include <cstdarg>
+#include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "platform/process.h"
@@ -31,20 +36,116 @@ void copy_text(char* dst, std::size_t cap, const char* src, std::size_t max_byte
 }
 
 namespace {
-template <class T>
-std::size_t scan_with(const char* p, T& v, const char* fmt) {
-  T tmp{};
-  int used = 0;
-  if (std::sscanf(p, fmt, &tmp, &used) != 1) return 0;
-  v = tmp;
-  return static_cast<std::size_t>(used);
+
+bool blank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+
+const char* skip_blanks(const char* p) {
+  while (blank(*p)) ++p;
+  return p;
 }
+
+// Records the fault of field k, whose text starts at q: the text up to the
+// next comma, without the blanks behind it.
+void fault(ScanResult& r, int k, FieldFault f, bool integer, const char* q) {
+  const char* e = q;
+  while (*e != '\0' && *e != ',') ++e;
+  while (e > q && blank(e[-1])) --e;
+  r.fault = f;
+  r.field = k;
+  r.integer = integer;
+  r.text = q;
+  r.len = static_cast<int>(e - q);
+}
+
+// The value at q as the C library reads an integer of the field's type; the
+// range is judged on the number as written, before it could wrap.
+template <class T>
+FieldFault check_integer(const char* q, const char* fmt, T& v, std::size_t& used) {
+  T tmp{};
+  int n = 0;
+  if (std::sscanf(q, fmt, &tmp, &n) != 1) return FieldFault::kNotNumber;
+  errno = 0;
+  long long wide = std::strtoll(q, nullptr, 10);
+  if (errno == ERANGE || wide < std::numeric_limits<T>::min() || wide > std::numeric_limits<T>::max()) {
+    return FieldFault::kOutOfRange;
+  }
+  v = static_cast<T>(wide);
+  used = static_cast<std::size_t>(n);
+  return FieldFault::kNone;
+}
+
+// The value at q as the C library reads a real of the field's type. Only a
+// finite decimal number is taken: the C library also reads nan, inf and
+// hexadecimal numbers, which no input file holds, and gives inf for a literal
+// beyond the range of the type.
+template <class T>
+FieldFault check_real(const char* q, const char* fmt, T& v, std::size_t& used) {
+  T tmp{};
+  int n = 0;
+  if (std::sscanf(q, fmt, &tmp, &n) != 1) return FieldFault::kNotNumber;
+  if (!std::isfinite(tmp)) return FieldFault::kNotFinite;
+  for (int i = 0; i < n; ++i) {
+    if (std::strchr("0123456789+-.eE", q[i]) == nullptr) return FieldFault::kNotNumber;
+  }
+  v = tmp;
+  used = static_cast<std::size_t>(n);
+  return FieldFault::kNone;
+}
+
+template <class T, class Check>
+bool field(const char*& p, T& v, ScanResult& r, bool integer, Check check) {
+  const char* q = skip_blanks(p);
+  // The line ends before this field: a shorter line or a trailing comma.
+  if (*q == '\0') return false;
+  if (*q == ',') {
+    // An empty field. Empty fields at the end of the line end it as a shorter
+    // line does; a value behind an empty field would be lost, so it is bad input.
+    for (const char* e = q; *e != '\0'; ++e) {
+      if (*e != ',' && !blank(*e)) {
+        fault(r, r.count, FieldFault::kLostValues, integer, q);
+        return false;
+      }
+    }
+    return false;
+  }
+  T tmp{};
+  std::size_t used = 0;
+  FieldFault f = check(q, tmp, used);
+  if (f != FieldFault::kNone) {
+    fault(r, r.count, f, integer, q);
+    return false;
+  }
+  v = tmp;
+  ++r.count;
+  const char* e = q + used;
+  if (*e == ',') {
+    p = e + 1;
+    return true;
+  }
+  // Blanks behind the number: the end of the line, or a blank before the
+  // comma, which stops the line as sscanf stops there.
+  e = skip_blanks(e);
+  if (*e == '\0' || *e == ',') return false;
+  // Anything else behind the number ("1x", "2.0" in an integer field, "1 2"):
+  // the field does not hold a number of its kind.
+  fault(r, r.count - 1, FieldFault::kNotNumber, integer, q);
+  return false;
+}
+
 }  // namespace
 
-std::size_t scan_one(const char* p, int& v) { return scan_with(p, v, "%d%n"); }
-std::size_t scan_one(const char* p, short& v) { return scan_with(p, v, "%hd%n"); }
-std::size_t scan_one(const char* p, double& v) { return scan_with(p, v, "%lf%n"); }
-std::size_t scan_one(const char* p, float& v) { return scan_with(p, v, "%f%n"); }
+bool scan_field(const char*& p, int& v, ScanResult& r) {
+  return field(p, v, r, true, [](const char* q, int& t, std::size_t& u) { return check_integer(q, "%d%n", t, u); });
+}
+bool scan_field(const char*& p, short& v, ScanResult& r) {
+  return field(p, v, r, true, [](const char* q, short& t, std::size_t& u) { return check_integer(q, "%hd%n", t, u); });
+}
+bool scan_field(const char*& p, double& v, ScanResult& r) {
+  return field(p, v, r, false, [](const char* q, double& t, std::size_t& u) { return check_real(q, "%lf%n", t, u); });
+}
+bool scan_field(const char*& p, float& v, ScanResult& r) {
+  return field(p, v, r, false, [](const char* q, float& t, std::size_t& u) { return check_real(q, "%f%n", t, u); });
+}
 
 bool InputFile::next() {
   platform::LineRead r = rd_.read_line(buf_, sizeof buf_);
@@ -74,6 +175,42 @@ void InputFile::error(int line, const char* fmt, ...) {
   char text[768];
   std::snprintf(text, sizeof text, "入力ファイル %s の %d 行目: %s", name_, line, detail);
   platform::stop_error(text);
+}
+
+void InputFile::bad_field(const char* what, const ScanResult& r) {
+  const char* kind = r.integer ? "整数" : "数値";
+  const int pos = r.field + 1;
+  switch (r.fault) {
+    case FieldFault::kNotFinite:
+      error(0, "%s の %d 番目の値 (%.*s) が有限の数値ではありません。", what, pos, r.len, r.text);
+    case FieldFault::kOutOfRange:
+      error(0, "%s の %d 番目の値 (%.*s) が整数の範囲を超えています。", what, pos, r.len, r.text);
+    case FieldFault::kLostValues:
+      error(0, "%s の %d 番目の値が空欄で、その後の値が読めません。", what, pos);
+    default:
+      error(0, "%s の %d 番目の値 (%.*s) が%sとして読めません。", what, pos, r.len, r.text, kind);
+  }
+}
+
+int InputFile::one_int(const char* what, const char* message) {
+  int v = 0;
+  ScanResult r;
+  scan_line(r, buf_, v);
+  if (r.fault == FieldFault::kOutOfRange || r.fault == FieldFault::kNotFinite) bad_field(what, r);
+  if (r.count != 1 || r.fault != FieldFault::kNone) error(0, "%s", message);
+  return v;
+}
+
+int InputFile::whole_int(const char* what) {
+  int v = 0;
+  values(what, v);
+  return v;
+}
+
+double InputFile::whole_real(const char* what) {
+  double v = 0;
+  values(what, v);
+  return v;
 }
 
 void check_count(InputFile& f, int line, const char* what, int value, int max) {

@@ -5,7 +5,10 @@
 // numeric line is a comma-separated list read from the left with the rules of
 // sscanf ("%d,%lf,..."): blanks before a number are skipped, the comma must
 // follow the number directly, and reading stops at the first value that
-// cannot be read, so that the fields behind it keep their values.
+// cannot be read, so that the fields behind it keep their values. What stops
+// the line is judged (scan_field): the end of the line is no fault, but a
+// field that holds no number of its kind is bad input, as is a value that
+// would wrap or is not finite, so that no such value reaches a calculation.
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -33,59 +36,87 @@ void copy_text(char (&dst)[N], const char* src, std::size_t max_bytes = N - 1) {
 // True when the byte starts a two-byte Shift-JIS character.
 inline bool sjis_lead(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 
-// Reads one value of the field's type at p (blanks before it skipped) and
-// stores it; returns the number of bytes used, 0 when no value could be read
-// (the field is left as it was).
-std::size_t scan_one(const char* p, int& v);
-std::size_t scan_one(const char* p, short& v);
-std::size_t scan_one(const char* p, double& v);
-std::size_t scan_one(const char* p, float& v);
+// What is wrong with a numeric field of an input line.
+enum class FieldFault {
+  kNone,
+  kNotNumber,   // not a number of the field's kind: junk, a hexadecimal number, a real in an integer
+                // field, or something other than a comma directly behind the number
+  kNotFinite,   // nan, inf, or a literal beyond the range of the field (double or float)
+  kOutOfRange,  // an integer beyond the range of the field it is stored in
+  kLostValues,  // an empty field with values behind it, which would not be read
+};
+
+// The outcome of reading a numeric line.
+struct ScanResult {
+  int count = 0;                        // values read and stored
+  FieldFault fault = FieldFault::kNone;
+  int field = 0;                        // position of the faulty field (from 0)
+  bool integer = false;                 // the faulty field is an integer field
+  const char* text = nullptr;           // the faulty field as written (in the line read)
+  int len = 0;                          // its length in bytes
+};
+
+// Reads the field at p (blanks before it skipped) into v with the rules of
+// sscanf ("%d", "%hd", "%lf", "%f") and judges what it holds and what follows
+// it. Returns true when a comma follows and the line goes on with the next
+// field; p is then moved behind the comma.
+//
+// The line ends without fault (the fields from here on keep their values)
+// where it ends before the field (a shorter line, a trailing comma), where
+// only empty fields and blanks are left, and where blanks and then a comma
+// follow a number: that blank stops the line as it stops sscanf, which older
+// files may rely on. Anything else that cannot be read is a fault recorded in
+// r: a field holding something other than a number of its kind, a
+// non-finite value, an integer beyond the range of its field, and an empty
+// field between two commas with a value behind it, since that value would be
+// dropped without a word. A value is stored only when it is a finite number
+// within the range of its field.
+bool scan_field(const char*& p, int& v, ScanResult& r);
+bool scan_field(const char*& p, short& v, ScanResult& r);
+bool scan_field(const char*& p, double& v, ScanResult& r);
+bool scan_field(const char*& p, float& v, ScanResult& r);
 
 // Parses a comma-separated numeric line into n fields, field k being ref(k)
-// (an int&, short&, double& or float&). Returns the number of values read.
+// (an int&, short&, double& or float&). Returns the number of values read;
+// r tells whether and where a field could not be taken.
 template <class Ref>
-int scan_each(const char* line, int n, Ref ref) {
+int scan_each_line(ScanResult& r, const char* line, int n, Ref ref) {
+  r = ScanResult{};
   const char* p = line;
   for (int k = 0; k < n; ++k) {
-    if (k > 0) {
-      if (*p != ',') return k;
-      ++p;
-    }
-    std::size_t used = scan_one(p, ref(k));
-    if (used == 0) return k;
-    p += used;
+    if (!scan_field(p, ref(k), r)) break;
   }
-  return n;
+  return r.count;
 }
 
 // Parses a comma-separated numeric line into the fields given in order.
 template <class... T>
-int scan(const char* line, T&... fields) {
+int scan_line(ScanResult& r, const char* line, T&... fields) {
+  r = ScanResult{};
   const char* p = line;
-  int k = 0;
-  bool stop = false;
+  bool more = true;
   auto one = [&](auto& f) {
-    if (stop) return;
-    if (k > 0) {
-      if (*p != ',') {
-        stop = true;
-        return;
-      }
-      ++p;
-    }
-    std::size_t used = scan_one(p, f);
-    if (used == 0) {
-      stop = true;
-      return;
-    }
-    p += used;
-    ++k;
+    if (more) more = scan_field(p, f, r);
   };
   (one(fields), ...);
-  return k;
+  return r.count;
 }
 
-// Whole-line conversions (the line converted as one number, no separator check).
+// The same, where only the values read matter.
+template <class Ref>
+int scan_each(const char* line, int n, Ref ref) {
+  ScanResult r;
+  return scan_each_line(r, line, n, ref);
+}
+template <class... T>
+int scan(const char* line, T&... fields) {
+  ScanResult r;
+  return scan_line(r, line, fields...);
+}
+
+// Whole-line conversions of the C library (leading blanks and a sign taken,
+// the conversion stops at the first other character, no number gives 0), as
+// the one-line flag files are read. Input files use InputFile::whole_int.
 inline int whole_int(const char* line) { return std::atoi(line); }
 inline double whole_real(const char* line) { return std::atof(line); }
 
@@ -116,9 +147,51 @@ class InputFile {
   // last line read was the last line of the file and had no line end.
   bool eof() const { return rd_.eof(); }
 
+  // The last line read as a numeric line into the fields given in order, or
+  // into ref(0) .. ref(n - 1), with the rules of scan_field. A field that
+  // cannot be taken is an error naming the line, `what` (the fields of the
+  // line) and the position of the field. Returns the number of values read.
+  template <class... T>
+  int values(const char* what, T&... fields) {
+    ScanResult r;
+    int n = scan_line(r, buf_, fields...);
+    if (r.fault != FieldFault::kNone) bad_field(what, r);
+    return n;
+  }
+  template <class Ref>
+  int values_each(const char* what, int n, Ref ref) {
+    ScanResult r;
+    int k = scan_each_line(r, buf_, n, ref);
+    if (r.fault != FieldFault::kNone) bad_field(what, r);
+    return k;
+  }
+  // The next line, which the file must hold (need), read as values() reads it.
+  template <class... T>
+  int need_values(const char* what, T&... fields) {
+    need(what);
+    return values(what, fields...);
+  }
+  template <class Ref>
+  int need_each(const char* what, int n, Ref ref) {
+    need(what);
+    return values_each(what, n, ref);
+  }
+  // The last line read as a line of one integer that the file must give: a
+  // line without it or with something other than an integer is the error
+  // `message`; an integer beyond the range of an int is named as written.
+  int one_int(const char* what, const char* message);
+
+  // The last line read as one number that is the whole line, judged as the
+  // single field of a numeric line (blanks, or a comma and anything, may
+  // follow it); a line without a number (empty or blank) gives 0.
+  int whole_int(const char* what);
+  double whole_real(const char* what);
+
   // Bad input on line `line` (the last line read when 0): an "error" box
   // naming the file, the line and what is wrong, then mode.flg "-1".
   [[noreturn]] void error(int line, const char* fmt, ...) __attribute__((format(printf, 3, 4)));
+  // A field of the last line read that cannot be taken (see scan_field).
+  [[noreturn]] void bad_field(const char* what, const ScanResult& r);
 
  private:
   const char* name_;

@@ -4,17 +4,28 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/encoding.h"
 #include "platform/message_box.h"
 
 namespace platform {
 
 void mode_exit(int code) {
   TextWriter w;
-  if (w.open("mode.flg")) {
+  bool written = w.open("mode.flg");
+  if (written) {
     w.printf("%d\n", code);
-    w.close();
+    written = w.close();
   }
   std::fflush(stdout);
+  if (!written) {
+    // The front end and the scripts learn the outcome of a run from mode.flg:
+    // a run whose flag could not be written has not ended normally.
+    std::string text = std::string("完了フラグファイル (mode.flg) に終了コード ") + std::to_string(code) +
+                       " を書き込めません。";
+    std::fprintf(stderr, "%s\n", to_utf8(text).c_str());
+    std::fflush(stderr);
+    std::exit(1);
+  }
   std::fflush(stderr);
   std::exit(code == 0 ? 0 : 1);
 }

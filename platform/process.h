@@ -6,7 +6,9 @@ namespace platform {
 
 // Writes the completion code to mode.flg ("%d" and a line end, overwriting the
 // file) and ends the process: exit status 0 for code 0, 1 for any other code.
-// When mode.flg cannot be written the exit status is delivered all the same.
+// When mode.flg cannot be written, the run says so on standard error and
+// ends with exit status 1 whatever the code, so that no run passes for a
+// normal end without "0" in mode.flg.
 [[noreturn]] void mode_exit(int code);
 
 // Shows the text in a message box with the caption "error" and then ends the

@@ -41,6 +41,15 @@ struct Quaywall {
   // surcharge strips of the current case.
   Array2<std::array<WedgeGeometry, 2>, common::kMaxPoints, common::kMaxLayers> wedge{};
   SurchargeStrip strip;
+  // Work of the earth pressure step: the ground-surface line of the case, the
+  // strata table of the apparent seismic coefficient, the fill regions per
+  // study point and the surcharge intensity over the wall-back top of the
+  // study point under work.
+  BackFaceProfile prof;
+  std::array<KdStratum, common::kMaxLayers> strata{};
+  int n_strata = 0;
+  std::array<FillRegion, common::kMaxPoints> fill{};
+  double omega_u = 0;
 
   // Weight and buoyancy of every wall block, and the item number of the
   // weight section that its pages print.

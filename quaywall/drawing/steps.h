@@ -1,5 +1,6 @@
 #pragma once
 // The diagrams that the case driver draws for every computed case.
+#include "platform/text_file.h"
 #include "quaywall/state.h"
 
 namespace quaywall {
@@ -10,5 +11,11 @@ int drw_gzm(Quaywall& q);
 int drw_jzm(Quaywall& q, const BrgWork& brg_work);
 // Study-conditions diagram (KBW<c>1KZM.PDT and M_GZM<c>0.PZK).
 int drw_cond(Quaywall& q);
+
+// Load conversion sheets of the earth pressure list: the fill-load wedges
+// (M_MRD<c><P><s>.PZK) and the partial-zone wedges (M_JSK<c><P><s>.PZK), each
+// named in `list`. Always 0.
+int drw_mrd(Quaywall& q, platform::TextWriter& list);
+int drw_jsk(Quaywall& q, platform::TextWriter& list);
 
 }  // namespace quaywall

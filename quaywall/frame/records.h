@@ -35,7 +35,10 @@ struct CaseState {
   double trial_lvl = 0;  // tide level of the current trial of the continuous calculation
   int n_trial = 0;     // trial levels computed by the continuous calculation
   std::array<int, 3> zone_on{};  // 1 when surcharge zone i acts in the case
-  int multi_zone = 0;  // 1 when two or more surcharge zones act
+  // 1 when two or more surcharge zones act, as the case preparation sets it;
+  // the earth pressure coefficient pass then holds in it the number of partial
+  // zones of each study point, the last point's after the pass.
+  int multi_zone = 0;
   char case_cap[4][24] = {};  // case captions, index tide*2 + cond
   char sec_pfx[24] = {};      // prefix of numbered study-point captions
 };

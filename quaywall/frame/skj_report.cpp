@@ -177,9 +177,11 @@ int wr_skj(Quaywall& q) {
     pfm_line(page, "   地震時慣性力用                                             %6.3f", q.in.dc.kh_in);
   }
 
-  // The safety factors are section 1-6 after the seismic coefficients, 1-5 without them.
+  // The safety factors are section 1-6 after the seismic coefficients, 1-5
+  // without them (7 - eq_on for the values 1 and 2; any other value, as
+  // everywhere in the report, counts as no seismic cases).
   pfm_blank(page, 3);
-  pfm_line(page, " 1-%d.安全率", 7 - q.in.dc.eq_on);
+  pfm_line(page, " 1-%d.安全率", q.in.dc.eq_on == 1 ? 6 : 5);
   skj_safety(q, page);
 
   common::pfm_close(page);

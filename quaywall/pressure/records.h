@@ -22,7 +22,8 @@ struct EarthPressureRecord {
   Array2<double, kMaxLayers, 2> kh{};          // seismic coefficient k or apparent k' (0.01)
   Array2<double, kMaxLayers, 2> th{};          // seismic angle theta = atan k (deg, 0.01)
   Array2<double, kMaxLayers, 2> ww{};          // equivalent surcharge omega
-  Array2<double, kMaxLayers, 2> gt{};          // active failure angle zeta (deg; radians in the seismic iteration)
+  Array2<double, kMaxLayers, 2> gt{};          // active failure angle zeta (deg)
+  Array2<double, kMaxLayers, 2> gtr{};         // seismic iteration: zeta of its last pass (rad)
   Array2<double, kMaxLayers, 2> ka{};          // active earth pressure coefficient (0.0001)
   Array2<double, kMaxLayers, 2> pa{};          // earth pressure intensity (0.001)
   Array2<double, kMaxLayers, 2> pg{};          // triangle resultant of the intensity at end k
@@ -70,20 +71,55 @@ struct NegativePressureRecord {
   double pu = 0;                    // uplift ordinate at this plane
 };
 
-// Failure wedge of the equivalent surcharge of one study point, layer and end.
+// Capacities of a failure wedge: one polygon per fill region (five fill
+// layers, one of them split at R.W.L.) and the points of one polygon.
+constexpr int kWedgePolys = 6;
+constexpr int kWedgePoints = 64;
+
+// Failure wedge of the equivalent surcharge of one study point, layer and end
+// (only the bottom ends are filled, in the fill shape).
 struct WedgeGeometry {
-  int npol = 0;                                  // polygons kept (at most 4)
-  std::array<int, 4> npt{};                      // points of polygon m (at most 32)
-  Array2<double, 4, 32> px{}, py{};              // the points
-  Array2<double, 4, 32> pa2{};                   // shoelace terms
-  std::array<double, 4> pa1{}, area{}, gam{}, wt{};
-  std::array<double, 4> cx{}, cy{};              // centre (mean of the vertices)
-  std::array<double, 4> xl{}, yl{}, xr{}, yr{};  // leftmost and rightmost point on the lower boundary
+  int npol = 0;                                  // polygons kept
+  std::array<int, kWedgePolys> npt{};            // points of polygon m
+  Array2<double, kWedgePolys, kWedgePoints> px{}, py{};  // the points
+  Array2<double, kWedgePolys, kWedgePoints> pa2{};       // shoelace terms
+  std::array<double, kWedgePolys> pa1{}, area{}, gam{}, wt{};  // twice the area, area, unit weight, weight
+  std::array<double, kWedgePolys> cx{}, cy{};    // centre (mean of the vertices without inner level-run points)
+  std::array<double, kWedgePolys> xl{}, yl{}, xr{}, yr{};  // leftmost and rightmost point on the region's lower boundary
   double sw = 0, wid = 0, om = 0;                // sum of weights, width at the wall-back top, omega
   double xe = 0, ye = 0;                         // exit point of the failure line
   int nz = 0;                                    // zone loads on the wedge (at most 3)
-  std::array<double, 4> zq{}, zw{}, zv{}, zx{};
+  std::array<double, 4> zq{}, zw{}, zv{}, zx{};  // intensity, loaded width, load and start x of each
   double sq = 0;                                 // sum of zv
+};
+
+// One stratum of the apparent seismic coefficient by the strata formula: a
+// run of layers of one soil that does not cross R.W.L. (last study point).
+struct KdStratum {
+  double g_sat = 0, g_t = 0, g_s = 0;  // saturated, wet and submerged unit weight
+  double top = 0, bot = 0, h = 0;      // levels and thickness
+  double gh = 0;                       // gamma h, wet above R.W.L., submerged below (0.001)
+  double gt1 = 0;                      // gamma h, wet above R.W.L., saturated below (0.001)
+  double gt2 = 0;                      // gamma h, wet above R.W.L., (saturated - 10) below (0.001)
+  double sgh = 0;                      // sum of gh of the strata above R.W.L. down to this one
+  double sgt1 = 0, sgt2 = 0;           // sums of gt1, gt2 of the strata below R.W.L. above this one
+};
+
+// The fill layers above the wall-back top of one study point, split at R.W.L.
+constexpr int kFillRegions = common::kMaxFillLayers + 1;
+struct FillRegion {
+  int n = 0;                                      // regions in use
+  std::array<double, kFillRegions> top{}, bot{};  // levels
+  Array2<double, kFillRegions, 2> gam{};          // wet and submerged unit weight of its fill layer
+  std::array<int, kFillRegions> sub{};            // 0 above R.W.L. (gam[0]), 1 below (gam[1])
+};
+
+// The loaded ground-surface line of the case, traced over the wall and along
+// the backfill: points in walking order and the load of the segment that
+// starts at each point (exactly -1.0: no load).
+struct BackFaceProfile {
+  int npf = 0;
+  std::vector<double> q, x, y;
 };
 
 // The strips of constant surcharge behind the wall for the current case.

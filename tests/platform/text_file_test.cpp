@@ -1,6 +1,8 @@
 // Reading and writing text files as the system's Windows text streams do.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/process.h"
 #include "platform/text_file.h"
 #include "tests/support/test_support.h"
@@ -84,6 +86,35 @@ TEST(TextReader, LineLongerThanTheBufferIsReportedNotSplit) {
   EXPECT_EQ(r[2].text, "z");
 }
 
+// The pieces of a file read as fgets reads a text stream with a buffer of `size` bytes.
+static std::vector<std::string> pieces(const std::string& bytes, std::size_t size = 256) {
+  TempDir d;
+  ChangeDir cd(d.path());
+  kbwtest::write_file("in.txt", bytes);
+  platform::TextReader r;
+  EXPECT_TRUE(r.open("in.txt"));
+  std::vector<std::string> out;
+  std::vector<char> buf(size);
+  while (r.read_piece(buf.data(), buf.size()) && out.size() < 20) out.push_back(buf.data());
+  return out;
+}
+
+TEST(TextReader, PiecesOfALineAsATextStreamReadsThem) {
+  using V = std::vector<std::string>;
+  // A buffer of 256 bytes holds 255 of them; the line end counts as one byte.
+  const std::string l254(254, 'a'), l255(255, 'b'), l256(256, 'c');
+  EXPECT_EQ(pieces(l254 + "\r\nz\r\n"), (V{l254, "z"}));
+  // 255 bytes fill the buffer, so the line end is read on its own as an empty piece.
+  EXPECT_EQ(pieces(l255 + "\r\nz\r\n"), (V{l255, "", "z"}));
+  EXPECT_EQ(pieces(l256 + "\r\n"), (V{std::string(255, 'c'), "c"}));
+  // LF alone ends a line too; a lone CR is text; a last line without line end is a piece.
+  EXPECT_EQ(pieces("a\nb\rc\r\n\r\nd"), (V{"a", "b\rc", "", "d"}));
+  EXPECT_EQ(pieces(""), V{});
+  EXPECT_EQ(pieces("x\r\n\x1Ay\r\n"), V{"x"});
+  // Small buffers cut every line alike.
+  EXPECT_EQ(pieces("abcde\r\n", 3), (V{"ab", "cd", "e"}));
+}
+
 TEST(TextReader, NameThatDiffersOnlyInLetterCaseIsFound) {
   TempDir d;
   ChangeDir cd(d.path());
@@ -120,6 +151,26 @@ TEST(ModeExit, WritesTheCodeAndEndsWithTheExitStatus) {
   EXPECT_EQ(kbwtest::read_file("mode.flg"), "0\r\n");
   EXPECT_EXIT(platform::mode_exit(-1), testing::ExitedWithCode(1), "");
   EXPECT_EQ(kbwtest::read_file("mode.flg"), "-1\r\n");
+}
+
+// A completion flag that cannot be written: a directory of that name (not
+// created), a file on a full device (created, but the write fails). The run
+// says so and never ends with status 0.
+TEST(ModeExit, AFlagThatCannotBeWrittenEndsWithStatusOne) {
+  const std::string said = kbwtest::utf8(u8"完了フラグファイル \\(mode\\.flg\\) に終了コード 0 を書き込めません");
+  {
+    TempDir d;
+    ChangeDir cd(d.path());
+    ASSERT_TRUE(std::filesystem::create_directory("mode.flg"));
+    EXPECT_EXIT(platform::mode_exit(0), testing::ExitedWithCode(1), said);
+    EXPECT_EXIT(platform::mode_exit(-1), testing::ExitedWithCode(1), "mode\\.flg\\) .* -1 ");
+  }
+  if (std::filesystem::exists("/dev/full")) {
+    TempDir d;
+    ChangeDir cd(d.path());
+    std::filesystem::create_symlink("/dev/full", "mode.flg");
+    EXPECT_EXIT(platform::mode_exit(0), testing::ExitedWithCode(1), said);
+  }
 }
 
 TEST(StopError, ShowsTheBoxAndWritesMinusOne) {

@@ -330,21 +330,23 @@ TEST(ConditionFile, NumericLinesFollowTheScanRules) {
          EXPECT_DOUBLE_EQ(in.dc.kd_in, 0);
          EXPECT_DOUBLE_EQ(in.dc.kh_in, 0);
        }},
-      // An integer written with a decimal point reads its integer part and stops the line.
-      {3, "2.0,3,4",
-       [](const InputModel& in) {
-         EXPECT_EQ(in.job.yy, 2);
-         EXPECT_EQ(in.job.mm, 0);
-         EXPECT_EQ(in.job.dd, 0);
-       }},
       // A missing value sets nothing, the fields behind it neither.
       {27, "", [](const InputModel& in) { EXPECT_DOUBLE_EQ(in.sz.x1[0], 0); }},
-      {28, "1,,3",
+      // Empty fields with nothing behind them end the line as a shorter line does.
+      {28, "1,,",
        [](const InputModel& in) {
          EXPECT_DOUBLE_EQ(in.sz.x2[0], 1);
          EXPECT_DOUBLE_EQ(in.sz.x2[1], 0);
          EXPECT_DOUBLE_EQ(in.sz.x2[2], 0);
        }},
+      // A trailing comma, and blanks behind the last value.
+      {29, "1.5,2.5, ",
+       [](const InputModel& in) {
+         EXPECT_DOUBLE_EQ(in.sz.q[0][0], 1.5);
+         EXPECT_DOUBLE_EQ(in.sz.q[1][0], 2.5);
+         EXPECT_DOUBLE_EQ(in.sz.q[2][0], 0);
+       }},
+      {30, "0.5 ", [](const InputModel& in) { EXPECT_DOUBLE_EQ(in.sz.q[0][1], 0.5); }},
       // A line of one value with more behind it: the extra values are ignored.
       {6, "3,9", [](const InputModel& in) { EXPECT_EQ(in.dc.std, 3); }},
   };
@@ -545,6 +547,38 @@ TEST(ConditionFileDeathTest, CountsOutsideTheirCapacityStopTheRun) {
     lines[c.line - 1] = c.text;
     expect_stop({{"kbwjkn.cal", file_of(lines)}}, read_in_child,
                 where("kbwjkn.cal", c.line) + ".*" + kbwtest::utf8(u8"範囲にありません"), c.text);
+  }
+}
+
+TEST(ConditionFileDeathTest, FieldsThatAreNoNumberOfTheirKindStopTheRun) {
+  struct Case {
+    int line;
+    const char* text;
+    const char8_t* what;  // the field and what is wrong with it
+  } cases[] = {
+      // An integer written with a decimal point is no integer: read as one,
+      // it would drop the values behind it.
+      {3, "2.0,3,4", u8"yy,mm,dd の 1 番目の値 \\(2\\.0\\) が整数として読めません"},
+      // A value behind an empty field would be lost.
+      {28, "1,,3", u8"x2 の 2 番目の値が空欄で"},
+      {8, "1.5,abc,0", u8"hwl,lwl,rwl の 2 番目の値 \\(abc\\) が数値として読めません"},
+      {8, "1.5,0.0,0.5x", u8"3 番目の値 \\(0\\.5x\\) が数値として"},
+      {8, "1.5,0.0,0.5 7", u8"3 番目の値 \\(0\\.5 7\\)"},
+      {8, "0x1p3", u8"1 番目の値 \\(0x1p3\\) が数値として"},   // hexadecimal
+      {8, "nan,0", u8"1 番目の値 \\(nan\\) が有限の数値ではありません"},
+      {8, "0,-inf", u8"2 番目の値 \\(-inf\\) が有限の数値ではありません"},
+      {8, "0,0,1e999", u8"3 番目の値 \\(1e999\\) が有限の数値ではありません"},  // beyond a double
+      {1, "12abc", u8"head_int の 1 番目の値 \\(12abc\\) が整数として"},   // a whole-line integer
+      {133, "inf", u8"wv_rsv2 の 1 番目の値 \\(inf\\) が有限"},         // a whole-line real
+      {20, "4294967298", u8"n_pt の 1 番目の値 \\(4294967298\\) が整数の範囲を超えています"},
+      {20, "-2147483649", u8"\\(-2147483649\\) が整数の範囲を超えています"},
+      {7, "99999999999999999999", u8"\\(99999999999999999999\\) が整数の範囲を超えています"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> lines = jkn_lines();
+    lines[c.line - 1] = c.text;
+    expect_stop({{"kbwjkn.cal", file_of(lines)}}, read_in_child,
+                where("kbwjkn.cal", c.line) + ".*" + kbwtest::utf8(c.what), c.text);
   }
 }
 

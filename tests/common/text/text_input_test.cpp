@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "common/text_input.h"
 #include "tests/support/test_support.h"
@@ -59,6 +60,106 @@ TEST(Scan, IntegerFieldsAndMixedLines) {
   EXPECT_DOUBLE_EQ(t[2][1], 3);
   EXPECT_DOUBLE_EQ(t[3][1], 0);
   EXPECT_DOUBLE_EQ(t[0][0], 0);
+}
+
+TEST(ScanLine, TellsWhatIsWrongWithAField) {
+  using common::FieldFault;
+  using common::ScanResult;
+  struct Case {
+    const char* line;
+    int count;         // values read and stored
+    FieldFault fault;
+    int field;         // faulty field (from 0)
+    const char* text;  // the faulty field as written
+  } cases[] = {
+      // Forms that end the line without fault.
+      {"1.5,2,3", 3, FieldFault::kNone, 0, ""},
+      {"1.5,2", 2, FieldFault::kNone, 0, ""},        // a shorter line
+      {"1.5,2,", 2, FieldFault::kNone, 0, ""},       // a trailing comma
+      {"1.5,2,  ", 2, FieldFault::kNone, 0, ""},
+      {"1.5,,", 1, FieldFault::kNone, 0, ""},        // empty fields at the end
+      {"1.5 ,2,3", 1, FieldFault::kNone, 0, ""},     // a blank before the comma stops the line
+      {"1.5,2,3,junk", 3, FieldFault::kNone, 0, ""}, // behind the last field nothing is read
+      {"3  ", 1, FieldFault::kNone, 0, ""},
+      {"1e-999", 1, FieldFault::kNone, 0, ""},       // below the range of a double: 0, a finite value
+      // Faults.
+      {"1.5,,3", 1, FieldFault::kLostValues, 1, ""},
+      {",2", 0, FieldFault::kLostValues, 0, ""},
+      {"1.5,x,3", 1, FieldFault::kNotNumber, 1, "x"},
+      {"1.5,2x ,3", 2, FieldFault::kNotNumber, 1, "2x"},
+      {"1.5,2 3", 2, FieldFault::kNotNumber, 1, "2 3"},
+      {"-", 0, FieldFault::kNotNumber, 0, "-"},
+      {"0x10", 0, FieldFault::kNotNumber, 0, "0x10"},
+      {"nan", 0, FieldFault::kNotFinite, 0, "nan"},
+      {"1,INF", 1, FieldFault::kNotFinite, 1, "INF"},
+      {"1,2,-infinity", 2, FieldFault::kNotFinite, 2, "-infinity"},
+      {"2e308", 0, FieldFault::kNotFinite, 0, "2e308"},  // beyond DBL_MAX, about 1.8e308
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    double v[3] = {9, 9, 9};
+    ScanResult r;
+    EXPECT_EQ(common::scan_line(r, c.line, v[0], v[1], v[2]), c.count);
+    EXPECT_EQ(r.count, c.count);
+    EXPECT_EQ(r.fault, c.fault);
+    if (c.fault == FieldFault::kNone) continue;
+    EXPECT_EQ(r.field, c.field);
+    EXPECT_FALSE(r.integer);
+    if (c.fault != FieldFault::kLostValues) {
+      EXPECT_EQ(std::string(r.text, r.len), c.text);
+    }
+    // A value that is not finite is never stored.
+    if (c.fault == FieldFault::kNotFinite) {
+      EXPECT_EQ(v[c.field], 9);
+    }
+  }
+}
+
+TEST(ScanLine, IntegersOutsideTheirFieldAreNotWrapped) {
+  using common::FieldFault;
+  using common::ScanResult;
+  struct Case {
+    const char* line;
+    FieldFault fault;
+  } ints[] = {
+      {"2147483647", FieldFault::kNone},        // INT_MAX = 2^31 - 1
+      {"-2147483648", FieldFault::kNone},       // INT_MIN
+      {"2147483648", FieldFault::kOutOfRange},  // would wrap to INT_MIN
+      {"4294967298", FieldFault::kOutOfRange},  // would wrap to 2
+      {"-2147483649", FieldFault::kOutOfRange},
+      {"99999999999999999999", FieldFault::kOutOfRange},  // beyond 64 bits as well
+      {"2.0", FieldFault::kNotNumber},          // a real in an integer field
+      {"1e3", FieldFault::kNotNumber},
+      {"12abc", FieldFault::kNotNumber},
+  };
+  for (const Case& c : ints) {
+    SCOPED_TRACE(c.line);
+    int v = 7;
+    ScanResult r;
+    common::scan_line(r, c.line, v);
+    EXPECT_EQ(r.fault, c.fault);
+    EXPECT_TRUE(c.fault == FieldFault::kNone || r.integer);
+    if (c.fault == FieldFault::kOutOfRange) {
+      EXPECT_EQ(v, 7);  // not stored
+    } else if (c.fault == FieldFault::kNone) {
+      EXPECT_EQ(std::to_string(v), c.line);
+    }
+  }
+  // A short field holds -32768 to 32767.
+  short s = 0;
+  ScanResult r;
+  common::scan_line(r, "32767", s);
+  EXPECT_EQ(r.fault, FieldFault::kNone);
+  EXPECT_EQ(s, 32767);
+  common::scan_line(r, "32768", s);
+  EXPECT_EQ(r.fault, FieldFault::kOutOfRange);
+  EXPECT_EQ(s, 32767);
+  // A float field: beyond FLT_MAX (about 3.4e38) the value is not finite.
+  float f = 0;
+  common::scan_line(r, "1e39", f);
+  EXPECT_EQ(r.fault, FieldFault::kNotFinite);
+  common::scan_line(r, "3e38", f);
+  EXPECT_EQ(r.fault, FieldFault::kNone);
 }
 
 TEST(CutNl, RemovesLineFeedsAndTerminatesTheBuffer) {

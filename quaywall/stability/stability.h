@@ -1,0 +1,93 @@
+#pragma once
+// Routines of the load, stability and bearing steps that are used only inside
+// this subsystem: the per-point load steps, the page writers and the bearing
+// steps below the wall base, and the small helpers they share (case digit,
+// load-case slot, point heading, page text).
+#include <string>
+
+#include "platform/text_file.h"
+#include "quaywall/state.h"
+
+namespace quaywall {
+
+// ---------------------------------------------------------------- helpers
+
+// Digit of the per-case file names: cond + 2 tide, or 4 + wave_no in a
+// wave-recession case.
+int case_digit(const CaseState& cs);
+
+// Slot of the other external forces of the case: 0 normal L.W.L., 1 seismic
+// L.W.L., 2 wave recession, 3 normal H.W.L., 4 seismic H.W.L.
+int load_slot(const CaseState& cs);
+
+// Other forces in use in the slot of the case (n_frc, kept within the 10
+// rows of a slot).
+int force_count(const Quaywall& q);
+
+// Study points in use (n_pt, kept within the capacity of the arrays).
+int point_count(const Quaywall& q);
+
+// The caption of study point i on the report pages, without a line end:
+// "    a点 < -12.000m 面 >", or with the numbered captions "    Sec.1 < ... >".
+std::string point_heading(const Quaywall& q, int i);
+
+// The caption of the case in list titles: the case caption, or the name of
+// the wave in a wave-recession case.
+const char* case_title(const Quaywall& q);
+
+// Creates the list of a report section: the title (title_fmt with the
+// caption of case_title), the list header, the fixed form of the section on
+// a new page and the field line "00  <chapter>-<section>".
+void open_section(platform::TextWriter& list, const Quaywall& q, const char* name, const char* title_fmt,
+                  const char* form);
+
+// Rounding to 0.001 to the nearest, the mode of arms, moments and levers.
+double rnd0(double v);
+
+// The text of a generated page, collected before the page is written so that
+// its count line always states the number of lines that follow.
+class PageText {
+ public:
+  // Appends printf-formatted text; every "\n" in it ends a line.
+  void add(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+  int lines() const;
+  const std::string& text() const { return text_; }
+
+ private:
+  std::string text_;
+};
+
+// Writes the page file `name`: its name line, the count line and the text.
+void write_page(const char* name, const PageText& page);
+
+// ------------------------------------------------------------ load totals
+
+int calc_b(Quaywall& q, int i);    // base width B of study point i into f
+int calc_jk(Quaywall& q, int i);   // surcharge strips on the wall crown into jk
+int calc_sum(Quaywall& q, int i);  // other forces and totals into sg and g, then calc_fs
+int calc_fs(Quaywall& q, int i);   // sliding, overturning or eccentricity numbers into f
+
+// Other-forces list KBW<c>4GAI.PDT; -1 when the slot of the case has no forces.
+int wr_gai(Quaywall& q);
+int wr_gai_pt(Quaywall& q, int i, platform::TextWriter& list);
+int wr_jsk_pt(Quaywall& q, int i, platform::TextWriter& list);
+
+// ------------------------------------------------------- stability report
+
+// Page of study point i: t 1 shows only the force table, s 1 the values with
+// the surcharge on the wall. Design standards 1 and 2, and 3.
+int wr_ant(Quaywall& q, int i, platform::TextWriter& list, int t, int s);
+int wr_ant3(Quaywall& q, int i, platform::TextWriter& list, int t, int s);
+
+// ---------------------------------------------------------------- bearing
+
+// The ground reaction under the base of the bottom study point into `area`
+// (s 0 without, 1 with the surcharge on the wall) and its lines in the open
+// bearing list; 0, or -1 when the reaction came out negative or could not be
+// formed.
+int calc_react(Quaywall& q, BearingWork& area, int s, platform::TextWriter& list);
+
+// Bearing capacity of every ground section below the base of study point i.
+int calc_brg(Quaywall& q, platform::TextWriter& list, int i, BearingWork& area, int b);
+
+}  // namespace quaywall
