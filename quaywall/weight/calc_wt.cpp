@@ -34,14 +34,14 @@ std::vector<int> blocks_in_order(const Quaywall& q, int i) {
   return slots;
 }
 
-PageName page_name(const Quaywall& q, const char* prefix, int slot) {
+PageName block_page_name(const Quaywall& q, const char* prefix, int slot) {
   PageName p;
   std::snprintf(p.text, sizeof p.text, "%s%1d%02d.PFM", prefix, case_digit(q), slot);
   return p;
 }
 
 int no_buoyancy(Quaywall& q, int slot, TextWriter& list, const char* prefix) {
-  PageName name = page_name(q, prefix, slot);
+  PageName name = block_page_name(q, prefix, slot);
   common::pdt_form(list, common::kSamePage, name.text);
   TextWriter page;
   common::pfm_create(page, name.text, 2);

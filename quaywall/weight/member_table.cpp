@@ -223,7 +223,7 @@ void wr_mtbl(Quaywall& q, int slot, int mode, TextWriter& list, const std::vecto
   const std::size_t last = rows.size() - 1;
 
   // The volume and weight page.
-  PageName name = page_name(q, mode == kWeightMode ? "BKVV_" : "FKVV_", slot);
+  PageName name = block_page_name(q, mode == kWeightMode ? "BKVV_" : "FKVV_", slot);
   common::pdt_form(list, common::kSamePage, name.text);
   TextWriter page;
   common::pfm_create(page, name.text, count);
@@ -255,7 +255,7 @@ void wr_mtbl(Quaywall& q, int slot, int mode, TextWriter& list, const std::vecto
   common::pfm_close(page);
 
   // The centroid page.
-  name = page_name(q, mode == kWeightMode ? "BKVM_" : "FKVM_", slot);
+  name = block_page_name(q, mode == kWeightMode ? "BKVM_" : "FKVM_", slot);
   common::pdt_form(list, common::kSamePage, name.text);
   common::pfm_create(page, name.text, count);
   common::pfm_blank(page);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "common/print_data.h"
 #include "common/rounding.h"
@@ -41,32 +42,15 @@ std::vector<double> per_metre(const Quaywall& q, const std::vector<int>& slots, 
   return wv;
 }
 
-// The page of one study point: "$0  NAME" in the list, then the page with
-// its line count and the empty line.
-void open_point_page(TextWriter& list, TextWriter& page, const char* prefix, int c, int i, int count) {
-  char name[32];
-  std::snprintf(name, sizeof name, "%s%1d%c.PFM", prefix, c, 'A' + i);
-  common::pdt_form(list, common::kSamePage, name);
-  common::pfm_create(page, name, count);
+// The page of study point i with its one empty line after the count:
+// "$0  NAME" in the list, then the page with its line count.
+void begin_point_page(const Quaywall& q, TextWriter& list, TextWriter& page, const char* prefix, int i, int count) {
+  const std::string name = page_name(q, prefix, i);
+  common::pdt_form(list, common::kSamePage, name.c_str());
+  common::pfm_create(page, name.c_str(), count);
   common::pfm_blank(page);
 }
 
-// The title line of a study point: its letter or its numbered caption, and
-// the level of its plane.
-void point_title(const Quaywall& q, TextWriter& page, int i) {
-  const double y = q.in.pt[i].y;
-  if (q.in.dc.sec_name == 0) {
-    common::pfm_line(page, "    %c点 < %+7.3fm 面 >", 'a' + i, y);
-  } else {
-    common::pfm_line(page, "    %s%d < %+7.3fm 面 >", q.cs.sec_pfx, i + 1, y);
-  }
-}
-
-int used_points(const Quaywall& q) { return std::min(std::max(q.in.dc.n_pt, 0), common::kMaxPoints); }
-
-}  // namespace
-
-namespace {
 
 // The lines of a page of vertical forces (weight or buoyancy) that differ
 // between the two.
@@ -114,8 +98,8 @@ void vertical_page(Quaywall& q, int i, TextWriter& list, int mode, const std::ve
   sum = moment = 0;
   const std::vector<double> wvs = per_metre(q, slots, mode);
   TextWriter page;
-  open_point_page(list, page, lo.prefix, case_digit(q), i, static_cast<int>(slots.size()) + 9);
-  point_title(q, page, i);
+  begin_point_page(q, list, page, lo.prefix, i, static_cast<int>(slots.size()) + 9);
+  point_line(page, q, i);
   for (const char* h : lo.head) common::pfm_line(page, "%s", h);
   for (std::size_t k = 0; k < slots.size(); ++k) {
     const int slot = slots[k];
@@ -153,8 +137,8 @@ int pt_kh(Quaywall& q, int i, TextWriter& list) {
   const std::vector<int> slots = blocks_in_order(q, i);
   const std::vector<double> wvs = per_metre(q, slots, kWeightMode);
   TextWriter page;
-  open_point_page(list, page, "M_BKH", case_digit(q), i, static_cast<int>(slots.size()) + 8);
-  point_title(q, page, i);
+  begin_point_page(q, list, page, "M_BKH", i, static_cast<int>(slots.size()) + 8);
+  point_line(page, q, i);
   common::pfm_line(page, "   ┌─┬────────┬─────┬───┬─────┬────┬──────┐");
   common::pfm_line(page,
                    "   │No│  名        称  │ Ｗ (kN/m)│  Ｋ$Sh$Z │Ｗ$Sh$Z (kN/m)│  ｙ (m)│Ｍ$Swh$Z(kN･m/m)│");
@@ -184,9 +168,7 @@ int pt_fu(Quaywall& q, int i, TextWriter& list) {
     // R.W.L. at or below the plane: no buoyancy acts on the wall above it.
     g.wf = g.mwf = 0;
     TextWriter page;
-    open_point_page(list, page, "M_FKV", case_digit(q), i, 4);
-    common::pfm_blank(page);
-    point_title(q, page, i);
+    open_point_page(q, i, list, page, "M_FKV", 4);
     common::pfm_line(page, "   この検討面で浮力は作用しない");
     common::pfm_close(page);
     return 0;
@@ -201,21 +183,21 @@ int pt_fu(Quaywall& q, int i, TextWriter& list) {
 
 int wr_blv(Quaywall& q, TextWriter& list) {
   common::pdt_form(list, common::kNewPage, "KBW_BLV.PFM");
-  for (int i = 0; i < used_points(q); ++i) pt_wt(q, i, list);
+  for (int i = 0; i < study_points(q); ++i) pt_wt(q, i, list);
   return 0;
 }
 
 int wr_blh(Quaywall& q, TextWriter& list) {
   common::pdt_form(list, q.item_no == 1 ? common::kSamePage : common::kNewPage, "KBW_BLH.PFM");
   common::pdt_field(list, 0, "[%d]", q.item_no);
-  for (int i = 0; i < used_points(q); ++i) pt_kh(q, i, list);
+  for (int i = 0; i < study_points(q); ++i) pt_kh(q, i, list);
   return 0;
 }
 
 int wr_frv(Quaywall& q, TextWriter& list) {
   common::pdt_form(list, common::kNewPage, "KBW_FRV.PFM");
   common::pdt_field(list, 0, "[%d]", q.item_no);
-  for (int i = 0; i < used_points(q); ++i) pt_fu(q, i, list);
+  for (int i = 0; i < study_points(q); ++i) pt_fu(q, i, list);
   return 0;
 }
 

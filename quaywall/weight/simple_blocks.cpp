@@ -36,7 +36,7 @@ struct RectRow {
 // block totals r.
 void rect_page(Quaywall& q, int slot, TextWriter& list, const char* prefix, const char* label,
                const std::vector<RectRow>& rows, const BlockResult& r) {
-  PageName name = page_name(q, prefix, slot);
+  PageName name = block_page_name(q, prefix, slot);
   common::pdt_form(list, common::kSamePage, name.text);
   TextWriter page;
   common::pfm_create(page, name.text, 2 * static_cast<int>(rows.size()) + 9);
@@ -218,7 +218,7 @@ int wt_cat(Quaywall& q, int slot, TextWriter& list, int mode) {
   r.swx = r3(r.sw * r.xg);
   r.swy = r3(r.sw * r.yg);
 
-  PageName name = page_name(q, mode == kWeightMode ? "BKST_" : "FKST_", slot);
+  PageName name = block_page_name(q, mode == kWeightMode ? "BKST_" : "FKST_", slot);
   common::pdt_form(list, common::kSamePage, name.text);
   TextWriter page;
   common::pfm_create(page, name.text, 9);

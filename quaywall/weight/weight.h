@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/text_file.h"
+#include "quaywall/pressure/pressure.h"  // case_digit, point_line: shared facts of a case and its point pages
 #include "quaywall/state.h"
 
 namespace quaywall {
@@ -48,7 +49,7 @@ int no_buoyancy(Quaywall& q, int slot, TextWriter& list, const char* prefix);
 struct PageName {
   char text[32];
 };
-PageName page_name(const Quaywall& q, const char* prefix, int slot);
+PageName block_page_name(const Quaywall& q, const char* prefix, int slot);
 
 // Stops the run with an "error" box naming the block: for input by which the
 // block cannot be weighed (a zero volume, length or cell count).

@@ -18,6 +18,7 @@ using kbwtest::occurrences;
 using kbwtest::RunResult;
 using kbwtest::Section;
 using kbwtest::sjis;
+using kbwtest::stopped_at_caisson_buoyancy;
 using kbwtest::utf8;
 namespace ex = kbwtest::caisson;
 
@@ -34,13 +35,6 @@ std::string sj_format(const char8_t* fmt, double a, double b = 0) {
   std::snprintf(buf, sizeof buf, f.c_str(), a, b);
   return buf;
 }
-
-// The box of a run that met the caisson's buoyancy while its routine is not
-// yet part of the program; such a run stops after the caisson's weight
-// pages, and the expectations of a normal end wait for that routine.
-const std::string kCaissonBuoyancyPending = utf8(u8"ケーソン (種別 2) の浮力の計算はこのプログラムにまだ組み込まれていません");
-
-bool stopped_at_caisson_buoyancy(const RunResult& r) { return r.err.find(kCaissonBuoyancyPending) != std::string::npos; }
 
 bool contains(const std::vector<std::string>& lines, const std::string& line) {
   for (const auto& l : lines)

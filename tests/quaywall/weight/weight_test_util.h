@@ -46,6 +46,7 @@ class Section {
     q.in.dc.n_pt = 1;
     q.in.dc.gw = 10.1;
     q.g.resize(common::kMaxPoints + 1);
+    q.d.resize(common::kMaxPoints + 1);
     q.cs.chap_no = 2;
     q.cs.sec_no = 2;
     std::strcpy(q.in.job.proc_file, "TEST");
