@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/rounding.h"
+#include "platform/process.h"
 #include "quaywall/pressure/pressure.h"
 #include "quaywall/pressure/steps.h"
 #include "tests/quaywall/pressure/pressure_fixture.h"
@@ -294,4 +295,99 @@ TEST(EarthPressureStep, ListOrPageThatCannotBeCreatedStops) {
     EXPECT_EXIT(quaywall::calc_ep(*s.q), testing::ExitedWithCode(1), "\\[error\\]") << blocked;
     EXPECT_EQ(kbwtest::read_file(s.dir.file("mode.flg")), "-1\r\n") << blocked;
   }
+}
+
+TEST(EarthPressureStep, SeismicCoefficientTable) {
+  // The seismic case of the weight-ratio test: layer 0 (+3 .. 0) with k 0.15,
+  // layer 1 (0 .. -6) with k 0.15 at its top (R.W.L.) and 0.23 at its
+  // bottom, so two rows. θ = atan k: 8.53° and 12.95°; Ka by Mononobe-Okabe
+  // with φ 30°, δ 15° from the rounded θ.
+  Step s;
+  s.q->cs.cond = 1;
+  s.q->in.dc.kd_mode = 2;
+  quaywall::calc_ep(*s.q);
+  auto ka = [](double th) {
+    const double f = 30 * kDeg, d = 15 * kDeg, t = th * kDeg;
+    const double r = std::sin(f + d) * std::sin(f - t) / std::cos(d + t);
+    return common::rnd_unit(std::pow(std::cos(f - t), 2) / (std::cos(t) * std::cos(d + t) * std::pow(1 + std::sqrt(r), 2)),
+                            0.0001, 0);
+  };
+  char r0[160], r1[160], r2[160];
+  std::snprintf(r0, sizeof r0, "%s%6.4f%s", sj(u8"   │  3.000～  0.000│   0.0│  30.0│  15.0│   0.0│  0.15│  8.53│").c_str(),
+                ka(8.53), sj(u8"│").c_str());
+  std::snprintf(r1, sizeof r1, "%s%6.4f%s", sj(u8"   │  0.000～       │   0.0│  30.0│  15.0│   0.0│  0.15│  8.53│").c_str(),
+                ka(8.53), sj(u8"│").c_str());
+  std::snprintf(r2, sizeof r2, "%s%6.4f%s", sj(u8"   │          -6.000│      │      │      │      │  0.23│ 12.95│").c_str(),
+                ka(12.95), sj(u8"│").c_str());
+  const auto dks = s.lines("M_DKS1A.PFM");
+  ASSERT_EQ(dks.size(), 14u);
+  EXPECT_EQ(dks[9], r0);
+  EXPECT_EQ(dks[10], sj(u8"   ├────────┼───┼───┼───┼───┼───┼───┼───┤"));
+  EXPECT_EQ(dks[11], r1);
+  EXPECT_EQ(dks[12], r2);
+  EXPECT_EQ(dks[13], sj(u8"   └────────┴───┴───┴───┴───┴───┴───┴───┘"));
+  // "～" is the code page's 0x81 0x60, the box rules its 0x84 0x9F ...
+  EXPECT_NE(dks[9].find("\x81\x60"), std::string::npos);
+  EXPECT_EQ(dks[13].substr(3, 4), "\x84\xA4\x84\x9F");
+}
+
+TEST(LoadConversionPages, SelectionByQMultiAndStripClipping) {
+  struct Case {
+    int q_multi;
+    int groups;
+    bool caption, level;
+  } cases[] = {{0, 2, true, true}, {1, 1, true, false}, {2, 1, false, false}};
+  for (const Case& c : cases) {
+    Step s;
+    quaywall::Quaywall& q = *s.q;
+    q.in.opt.q_multi = c.q_multi;
+    ptest::zone(q, 0, 6, 999, 10);
+    quaywall::set_strip(q);
+    quaywall::clr_ep(q);
+    quaywall::set_layer(q);
+    quaywall::calc_ka0(q);
+    platform::TextWriter list;
+    platform::open_output(list, "L.PDT");
+    quaywall::wr_jk(q, list);
+    platform::close_output(list);
+    const auto l = s.lines("L.PDT");
+    EXPECT_EQ(std::count(l.begin(), l.end(), "$0  KBW_JK02.PFM"), c.groups) << c.q_multi;
+    const bool caption = std::any_of(l.begin(), l.end(), [](const std::string& x) { return x.rfind("00  a", 0) == 0; });
+    const bool level = std::any_of(l.begin(), l.end(), [](const std::string& x) {
+      return x.find(sj(u8"土層レベル")) != std::string::npos;
+    });
+    EXPECT_EQ(caption, c.caption) << c.q_multi;
+    EXPECT_EQ(level, c.level) << c.q_multi;
+  }
+
+  // A strip that starts exactly at the exit point of the failure line lies
+  // outside the wedge: no piece, ω 0; a wall back of one point has no group.
+  Step s;
+  quaywall::Quaywall& q = *s.q;
+  quaywall::clr_ep(q);
+  quaywall::set_layer(q);
+  quaywall::calc_ka0(q);
+  q.d[0].xe[0] = 6.5;
+  q.strip.nstrip = 1;
+  q.strip.x1 = {6.5};
+  q.strip.x2 = {999};
+  q.strip.y1 = q.strip.y2 = {3};
+  q.strip.q = {10};
+  q.in.opt.q_multi = 1;
+  q.in.pt[0].n_bk = 2;  // the group of the layer +3 .. 0 alone
+  platform::TextWriter list;
+  platform::open_output(list, "L.PDT");
+  quaywall::wr_jk(q, list);
+  q.in.pt[0].n_bk = 1;
+  quaywall::wr_jk(q, list);
+  platform::close_output(list);
+  const auto l = s.lines("L.PDT");
+  EXPECT_EQ(std::count(l.begin(), l.end(), "$0  KBW_JK06.PFM"), 0);
+  EXPECT_EQ(std::count(l.begin(), l.end(), "$0  KBW_JK02.PFM"), 1);
+  EXPECT_EQ(l[1], "$R  16");
+  EXPECT_EQ(l.end()[-5], "$0  KBW_JK07.PFM");
+  EXPECT_EQ(l.end()[-4], "00    1.5000");
+  EXPECT_EQ(l.end()[-2], "02      0.0000");
+  // The second call, without a layer, writes its heading alone.
+  EXPECT_EQ(l.end()[-1], "$0  KBW_JK00.PFM    KBW_JK00.PZK");
 }
