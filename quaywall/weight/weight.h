@@ -93,15 +93,22 @@ void pair_w(const std::vector<double>& a, const std::vector<int>& a_counts, cons
             const std::vector<int>& b_counts, std::vector<double>& out_a, std::vector<double>& out_b,
             std::vector<int>& out_counts);
 
-// The concrete members of a caisson and its cell geometry (x relative to
-// the block origin).
-struct CaissonModel {
+// The cells of a caisson or a cellular block across the wall (x relative to
+// the block origin). Stops with an "error" box for a block without cells.
+struct CellGeometry {
+  std::vector<double> c;  // centre of every cell across the wall
+  double c_mean = 0;      // mean of the cell centres
+  double c_w = 0;         // mean weighted by the cell widths
+  double c_h = 0;         // mean weighted by the cell widths less the two vertical haunches
+  double p_mean = 0;      // mean of the partition centres (0 with one cell across)
+  // The mean centre of the cells whose width across is w (within 0.0001).
+  double x_of(const common::WallBlock& b, double w) const;
+};
+CellGeometry cell_geometry(const Quaywall& q, int slot);
+
+// The concrete members of a caisson and its cell geometry.
+struct CaissonModel : CellGeometry {
   std::vector<MemberRow> rows;  // 11, 9, 7 or 5 member rows
-  std::vector<double> c;        // centre of every cell across the wall
-  double c_mean = 0;            // mean of the cell centres
-  double c_w = 0;               // mean weighted by the cell widths
-  double c_h = 0;               // mean weighted by the cell widths less the two vertical haunches
-  double p_mean = 0;            // mean of the partition centres (0 with one cell across)
 };
 CaissonModel kes_mdl(const Quaywall& q, int slot);
 
@@ -126,9 +133,12 @@ FootingHaunch footing_haunch(const common::WallBlock& b, double d);
 
 int fu_kes(Quaywall& q, int slot, TextWriter& list);
 
-// ---- blocks whose routines are not yet part of this program (pending.cpp)
+// ---- cellular block (cellular.cpp)
 
 int wt_cel(Quaywall& q, int slot, TextWriter& list, int mode);
+
+// ---- blocks whose routines are not yet part of this program (pending.cpp)
+
 int wt_lblk(Quaywall& q, int slot, TextWriter& list, int mode);
 
 // ---- weight, inertia and buoyancy per study point (point_sums.cpp)
