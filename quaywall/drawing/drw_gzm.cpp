@@ -66,14 +66,8 @@ int drw_gzm(Quaywall& q) {
   gzm_layout(q.lay);
   const CaseState& cs = q.cs;
   const int c = case_digit(cs);
-  char name[32];
-  std::snprintf(name, sizeof name, "KBW%1d6GZM.PDT", c);
   platform::TextWriter list;
-  if (cs.phase == 1) {
-    common::pdt_create(list, name, q.in.job, "外力総括図　　　　[引波時 %s]", case_title(q));
-  } else {
-    common::pdt_create(list, name, q.in.job, "外力総括図　　　 %s", case_title(q));
-  }
+  open_drawing_list(q, list, "6GZM", "外力総括図");
   const int n_pt = std::min<int>(point_count(q), static_cast<int>(std::min(q.d.size(), q.zsu.size())));
   for (int s = 0; s < n_pt; ++s) {
     char sheet_name[32];

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "quaywall/drawing/steps.h"
+#include "tests/quaywall/drawing/grammar.h"
 #include "tests/quaywall/stability/simple_wall.h"
 #include "tests/support/test_support.h"
 
@@ -58,7 +59,9 @@ GzmFiles run_gzm(quaywall::Quaywall& q, const char* list, const char* sheet, con
   kbwtest::ChangeDir cd(dir.path());
   if (zumen != nullptr) kbwtest::write_file(dir.file("ZUMEN.DAT"), zumen);
   EXPECT_EQ(quaywall::drw_gzm(q), 0);
-  return {split_lines(read_file(dir.file(list))), split_lines(read_file(dir.file(sheet)))};
+  GzmFiles r{split_lines(read_file(dir.file(list))), split_lines(read_file(dir.file(sheet)))};
+  for (const std::string& f : drwtest::grammar_faults(r.sheet)) ADD_FAILURE() << sheet << " " << f;
+  return r;
 }
 
 bool ends_with(const Lines& l, const Lines& tail) {
