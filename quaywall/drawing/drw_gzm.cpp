@@ -106,7 +106,7 @@ int gzm_earth(Quaywall& q, int s, platform::TextWriter& file) {
   if (lay.p_scale <= 0) return 0;
   const common::StudyPoint& pt = q.in.pt[s];
   const EarthPressureRecord& d = q.d[s];
-  const int n_bk = std::min(pt.n_bk, static_cast<int>(kMaxLayers));
+  const int n_bk = std::min(pt.n_bk, static_cast<int>(common::kMaxBackPoints));
   const int last_k = n_bk - 2;  // the last layer of the list
   auto drawn = [&](int k) { return std::fabs(pt.bk_y[k] - pt.bk_y[k + 1]) >= 0.0001; };
   int first = -1;

@@ -159,6 +159,53 @@ TEST(GroundReaction, SandySectionWithItsMoundBottomInBothPasses) {
   EXPECT_EQ(from(s0, mark[0], mark.size()), mark);
 }
 
+TEST(GroundReaction, SandOverClayWithAHeelSideReaction) {
+  JzmRun r;
+  common::InputModel& in = r.q->in;
+  in.dc.n_sec = 1;
+  in.sec[0].kind = 2;
+  in.sec[0].ds1 = 1.0;
+  in.sec[0].dn1 = 0.5;
+  quaywall::BearingWork& w = r.w0;
+  w.kind = 3;  // heel-side trapezoid: the left values are the heel-side ones
+  w.th = 0.0;
+  w.bw1[0] = 8.0;
+  w.p1m[0] = 150.0;
+  w.p2m[0] = 90.0;
+  w.bw2[0] = 9.0;
+  w.p1l[0] = 120.0;
+  w.p2l[0] = 70.0;
+  w.dec[0] = 1;  // never a two-layer sheet on this ground kind
+  Lines sheet;
+  r.run("KBW09JZM.PDT", {{"M_JZM0A0.PZK", &sheet}});
+  // s = min(2840/9, 5100/1.5) = 315.56; ps = min(252/200, 126/150,
+  // 3381/120) = 0.84; tan1 = tan 30°. The base starts at 405 +
+  // trunc(1.5·tan1·s) = 678, the mound bottom at 405 + trunc(0.5·tan1·s) =
+  // 496 and 1800 + trunc(s) = 2115, the lower layer at 405 and 1800 +
+  // trunc(1.5·s) = 2273.
+  EXPECT_TRUE(has(sheet, "L  678 1800  678 1884 0 2"));  // p2 = 100 on the left
+  Lines mound = {
+      "L  496 2115  496 2190 0 2", "L  496 2190 3020 2241 0 2", "L 3020 2241 3020 2115 0 2",
+      "L 3020 2115  496 2115 0 2", "L  496 2115  678 1800 0 2", "L 3020 2115 3202 1800 0 2",
+      "K  461 2183   70   70   90 2", sjis(u8"90.000 kN/m\\U2"), "K 3412 2234   70   70   90 2",
+      sjis(u8"150.000 kN/m\\U2"),
+      // 31 units from the deeper end 2241 down to the next level 2272: the
+      // width row halfway, its text after the left end for a heel reaction
+      "Y  496 2256 3020 2256   35   17 2", "K  566 2242   70   70    0 2", " 8.000 m",
+      "L  496 2204  496 2258 0 2", "L 3020 2255 3020 2258 0 2",
+  };
+  EXPECT_EQ(from(sheet, mound[0], mound.size()), mound);
+  Lines lower = {
+      "L  405 2273  405 2331 0 2", "L  405 2331 3245 2373 0 2", "L 3245 2373 3245 2273 0 2",
+      "L 3245 2273  405 2273 0 2", "L  405 2273  496 2115 0 2", "L 3245 2273 3020 2115 0 2",
+  };
+  EXPECT_EQ(from(sheet, lower[0], lower.size()), lower);
+  // No level below: the width row 2T below the deeper end 2373.
+  EXPECT_TRUE(has(sheet, "Y  405 2513 3245 2513   35   17 2"));
+  EXPECT_TRUE(has(sheet, "K 1685 2492   70   70    0 2"));
+  for (const char* level : {" -11.000", " -11.500"}) EXPECT_TRUE(has(sheet, level)) << level;
+}
+
 TEST(GroundReaction, LeverEccentricityAndInclinationByReactionKind) {
   auto q = stabtest::simple_wall();
   q->jzm.t = 70;
