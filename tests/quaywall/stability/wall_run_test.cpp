@@ -7,7 +7,8 @@
 // L.W.L. 0.0, R.W.L. +0.6 (H.W.L. +1.8 in the H.W.L. cases), water 10.1,
 // kh 0.15 above and below R.W.L. The sliding and overturning factors of every
 // design case, without and with the surcharge on the wall, are checked
-// against a calculation from first principles written out below.
+// against a calculation from first principles written out below, and so is
+// the bearing study of the normal L.W.L. case on its one ground section.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,6 +27,7 @@ using stabtest::rad;
 
 struct Factors {
   double sl[2], ot[2];  // without and with the surcharge on the wall
+  double v, h, mr, md;  // totals without the surcharge on the wall
 };
 
 // The factors of the study point at level yp with the friction coefficient mu.
@@ -78,6 +80,10 @@ Factors by_hand(int tide, int cond, double yp, double mu) {
   // The surcharge on the crown, 12 m at x 6; seismic kh qB at the crest.
   const double sv = q * 12, sh = kh * sv;
   Factors f;
+  f.v = v;
+  f.h = hh;
+  f.mr = mr;
+  f.md = md;
   f.sl[0] = mu * v / hh;
   f.ot[0] = mr / md;
   f.sl[1] = mu * (v + sv) / (hh + sh);
@@ -99,6 +105,22 @@ bool page_factors(const std::string& path, double* sl, double* ot) {
     return true;
   }
   return false;
+}
+
+// The value of field `field` of the first form `form` placed in a list.
+double list_field(const std::vector<std::string>& list, const std::string& form, int field) {
+  bool in = false;
+  char head[8];
+  std::snprintf(head, sizeof head, "%02d  ", field);
+  for (const std::string& l : list) {
+    if (l.rfind("$", 0) == 0) {
+      if (in) break;
+      in = l.rfind("$0  " + form, 0) == 0;
+      continue;
+    }
+    if (in && l.rfind(head, 0) == 0) return std::atof(l.c_str() + 4);
+  }
+  return NAN;
 }
 
 }  // namespace
@@ -133,4 +155,24 @@ TEST(WallRun, SlidingAndOverturningOfEveryDesignCaseFromFirstPrinciples) {
       }
     }
   }
+
+  // The base of the normal L.W.L. case on its rubble mound (2 m thick, below
+  // R.W.L., γ' 10) over sand (β 0.5, γ' 10, Nr 37.2, Nq 33.3, embedment 1 m,
+  // Fs 2.5): the trapezoid under the base of width B = 12, spread at
+  // 30° ± θ to the mound bottom, and the capacity of the sand.
+  const Factors f = by_hand(0, 0, -12.5, 0.6);
+  const double b = 12.0;
+  const double d = (f.mr - f.md) / f.v, e = b / 2 - d;
+  ASSERT_LT(e, b / 6);
+  const double p1 = (1 + 6 * e / b) * f.v / b;
+  const double th = std::round(std::atan(f.h / f.v) * 180 / stabtest::kPi * 10) / 10;  // 11.4°
+  const double bw1 = (std::tan(rad(30 + th)) + std::tan(rad(30 - th))) * 2.0 + b;
+  const double p1m = b / bw1 * p1 + 10 * 2.0;
+  const double qas = (0.5 * 10 * bw1 * 37.2 + 10 * 2.0 * 33.3) / 2.5 + 10 * 1.0;
+  const std::vector<std::string> list = kbwtest::split_lines(kbwtest::read_file(dir.file("KBW070HSJ.PDT")));
+  EXPECT_NEAR(list_field(list, "KBW_HSJ1.PFM", 3), p1, 5e-4 * p1);
+  EXPECT_NEAR(list_field(list, "KBW_JBS2.PFM", 4), th, 1e-9);
+  EXPECT_NEAR(list_field(list, "KBW_JBS2.PFM", 7), bw1, 0.002);
+  EXPECT_NEAR(list_field(list, "KBW_JBS2.PFM", 10), p1m, 5e-4 * p1m);
+  EXPECT_NEAR(list_field(list, "KBW_JBS1.PFM", 14), qas, 5e-4 * qas);
 }
