@@ -545,3 +545,86 @@ TEST(Bearing, SpreadAngleOptions) {
     EXPECT_EQ(lines_from(l, sj(u8"04   10.0"), 2), sj_lines({u8"04   10.0", u8"13    0.0"}));
   }
 }
+
+TEST(Bearing, DistanceToTheNearerSeawardSlope) {
+  // Standard 2, sand, θ = 0, φ 40° (N = 8.012); the reach Lx is far beyond
+  // every K below, so each case decides 1.
+  struct Case {
+    const char* what;
+    double d1, d2, l1, s1, tl1, ts1;
+    double k, shoulder, slope;
+    bool uniform;  // the mound is thicker than its embedment: the uniform reaction
+  };
+  const Case cases[] = {
+      // no embedment: no excavation slope, K = 5 + 6/2
+      {"mound not embedded", 3.0, 0.0, 5, 6, 10, 4, 8.0, 5, 6, true},
+      // a mound thinner than its embedment: no mound slope, the excavation
+      // slope scaled to the mound, ts' = 8/2·1 = 4, K = 10 + 4/2
+      {"mound within the excavation", 1.0, 2.0, 5, 6, 10, 8, 12.0, 10, 4, false},
+      // Lm = 5 + 6/2 = 8 = Le = 6 + 4/2: the excavation wins the tie
+      {"equal distances", 3.0, 1.5, 5, 6, 6, 4, 8.0, 6, 4, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Ground t(0.0);
+    t.q->in.dc.std = 2;
+    t.sec.brg_mode = 1;
+    t.sec.phi = 40;
+    t.sec.ds1 = c.d1;
+    t.sec.ds2 = c.d2;
+    t.sec.l1 = c.l1;
+    t.sec.s1 = c.s1;
+    t.sec.tl1 = c.tl1;
+    t.sec.ts1 = c.ts1;
+    ASSERT_EQ(t.run(), 0);
+    EXPECT_EQ(t.a0.dec[0], 1);
+    EXPECT_EQ(t.a0.sw2[0], c.uniform ? 1 : 0);
+    const std::vector<std::string> l = t.list();
+    const std::vector<std::string> page = lines_from(l, "$0  KBW_JG00.PFM    KBW_JG00.PZK", 40);
+    auto field = [&](int n) {
+      char head[8];
+      std::snprintf(head, sizeof head, "%02d  ", n);
+      for (const std::string& s : page)
+        if (s.rfind(head, 0) == 0) return std::atof(s.c_str() + 4);
+      return -1.0;
+    };
+    EXPECT_DOUBLE_EQ(field(12), c.k);
+    EXPECT_DOUBLE_EQ(field(16), c.shoulder);
+    EXPECT_DOUBLE_EQ(field(17), c.slope);
+    const bool two_lines = std::find(l.begin(), l.end(), sj(u8"20  作用する地盤反力」を用いて算定する。")) != l.end();
+    EXPECT_EQ(two_lines, !c.uniform);
+    // Without the uniform reaction the mound spread is printed on the two-layer page.
+    EXPECT_EQ(std::find(l.begin(), l.end(), "$0  KBW_JG34.PFM") != l.end(), !c.uniform);
+  }
+}
+
+TEST(Bearing, UniformReactionOfAResultantOnTheHeelSide) {
+  // The heel option with d = 5: e = −1, a heel trapezoid, d* = d' = 3. The
+  // reach takes the heel form, and the moments of the uniform reaction move
+  // the levers by e: M1 with s1' − e = 13, M2 with s2' + e = 9.
+  Ground t(0.0);
+  t.q->g[0].mpv = 4000;
+  t.q->in.opt.ecc_neg = 1;
+  t.q->in.dc.std = 2;
+  t.sec.brg_mode = 1;
+  t.sec.phi = 40;
+  t.sec.ds1 = 3.0;
+  t.sec.ds2 = 1.5;
+  t.sec.l1 = 5;
+  t.sec.s1 = 6;
+  t.sec.l2 = 4;
+  t.sec.s2 = 4;
+  ASSERT_EQ(t.run(), 0);
+  const BearingWork& w = t.a0;
+  ASSERT_EQ(w.kind, 3);
+  ASSERT_EQ(w.sw2[0], 1);
+  // b1 = b2 = 4.732, q0 = 84.531, w = 30 as in the toe case;
+  // M1 = 84.531·4.732²/2 + 30·13²/2, M2 = 84.531·4.732²/2 + 30·9²/2.
+  const double qpart = 84.531 * 4.732 * 4.732 / 2;
+  EXPECT_NEAR(w.tl[10][0], qpart + 30 * 169 / 2.0, 0.0005);
+  EXPECT_NEAR(w.tl[11][0], qpart + 30 * 81 / 2.0, 0.0005);
+  const std::vector<std::string> l = t.list();
+  EXPECT_NE(std::find(l.begin(), l.end(), "$0  KBW_JG11.PFM    KBW_JG00.PZK"), l.end());
+  EXPECT_NE(std::find(l.begin(), l.end(), "$0  KBW_JG05.PFM"), l.end());
+  EXPECT_EQ(lines_from(l, sj(u8"07  ＋ 1.000"), 2), sj_lines({u8"07  ＋ 1.000", u8"08  － 1.000"}));
+}
