@@ -628,3 +628,47 @@ TEST(Bearing, UniformReactionOfAResultantOnTheHeelSide) {
   EXPECT_NE(std::find(l.begin(), l.end(), "$0  KBW_JG05.PFM"), l.end());
   EXPECT_EQ(lines_from(l, sj(u8"07  ＋ 1.000"), 2), sj_lines({u8"07  ＋ 1.000", u8"08  － 1.000"}));
 }
+
+TEST(Bearing, CohesionAtTheClaySurfaceFromEitherSideOfItsReferenceLevel) {
+  // Standard 2, no mound, clay surface at the base (−10): a reference level
+  // 2 m below or 2 m above gives the same c0 = 2·5 + 6 = 16, so the capacity
+  // (1.84·5·8 + 5.52·16)/1.2 = 134.933 of the H/B = 0.4 case.
+  for (double lvl : {-12.0, -8.0}) {
+    Ground t;
+    t.q->in.dc.std = 2;
+    t.sec.kind = 3;
+    t.sec.dn1 = 0.0;
+    t.sec.dn2 = 0.0;
+    t.sec.k = 5.0;
+    t.sec.c = 6.0;
+    t.sec.c_lvl = lvl;
+    ASSERT_EQ(t.run(), 0);
+    EXPECT_DOUBLE_EQ(t.a0.qac[0], 134.933) << lvl;
+  }
+}
+
+TEST(Bearing, ImprovedGroundFullyReplacedWithRwlAtTheBase) {
+  // Kind 4, θ = 0, R.W.L. at the wall base: case m2 with no dry part of the
+  // mound. α = 1 leaves the clay between the piles nothing: qcl = 0, its page
+  // is still written. Mound 2 m and sand layer 1 m below R.W.L.:
+  // Wq = 10·2 + 9·1 = 29; b'' = 10.309 (as above), the sand layer from the
+  // mound bottom b = 11.464; qsp = 1/1.5·(0.5·9·11.464·10 + 29·8) = 498.587.
+  Ground t(0.0);
+  t.q->in.dc.rwl = -10.0;
+  t.sec.kind = 4;
+  t.sec.dn1 = 1.0;
+  t.sec.dn2 = 0.0;
+  t.sec.alpha = 1.0;
+  t.sec.sp_gam = 9;
+  t.sec.sp_nr = 10;
+  t.sec.sp_nq = 8;
+  t.sec.scp_c = 40;
+  t.sec.scp_c_lvl = -13;
+  ASSERT_EQ(t.run(), 0);
+  EXPECT_DOUBLE_EQ(t.a0.bw2[0], 11.464);
+  EXPECT_DOUBLE_EQ(t.a0.qac[0], 498.587);
+  const std::vector<std::string> l = t.list();
+  EXPECT_EQ(lines_from(l, "$0  KBW_SCP5.PFM", 11).back(), sj(u8"09  +10.000x 2.000+ 9.000x 1.000)x  8.00)"));
+  EXPECT_NE(std::find(l.begin(), l.end(), sj(u8"08  18.000x 0.000")), l.end());
+  EXPECT_EQ(lines_from(l, "$0  KBW_SCP3.PFM", 10).back(), sj(u8"08     0.000"));
+}
