@@ -75,6 +75,14 @@ std::vector<std::string> lines_from(const std::vector<std::string>& l, const std
   return out;
 }
 
+// Sand compaction piles of φ 30°, γ 9, Nr 10, Nq 8.
+void sand_piles(common::GroundSection& s) {
+  s.sp_phi = 30;
+  s.sp_gam = 9;
+  s.sp_nr = 10;
+  s.sp_nq = 8;
+}
+
 std::vector<std::string> sj_lines(const std::vector<std::u8string>& ls) {
   std::vector<std::string> out;
   for (const auto& l : ls) out.push_back(sj(l));
@@ -268,10 +276,7 @@ TEST(Bearing, ScpImprovedGroundUnderTheMound) {
   t.q->in.dc.rwl = -12.0;
   t.sec.kind = 5;
   t.sec.alpha = 0.5;
-  t.sec.sp_phi = 30;
-  t.sec.sp_gam = 9;
-  t.sec.sp_nr = 10;
-  t.sec.sp_nq = 8;
+  sand_piles(t.sec);
   t.sec.scp_k = 2;
   t.sec.scp_c = 30;
   t.sec.scp_c_lvl = -12;
@@ -490,9 +495,7 @@ TEST(Bearing, SandLayerOverImprovedGroundWithRwlAcrossTheLayers) {
   t.sec.dn1 = 1.0;
   t.sec.dn2 = 0.5;
   t.sec.alpha = 0.3;
-  t.sec.sp_gam = 9;
-  t.sec.sp_nr = 10;
-  t.sec.sp_nq = 8;
+  sand_piles(t.sec);
   t.sec.scp_c = 40;
   t.sec.scp_c_lvl = -13;
   ASSERT_EQ(t.run(), 0);
@@ -659,9 +662,7 @@ TEST(Bearing, ImprovedGroundFullyReplacedWithRwlAtTheBase) {
   t.sec.dn1 = 1.0;
   t.sec.dn2 = 0.0;
   t.sec.alpha = 1.0;
-  t.sec.sp_gam = 9;
-  t.sec.sp_nr = 10;
-  t.sec.sp_nq = 8;
+  sand_piles(t.sec);
   t.sec.scp_c = 40;
   t.sec.scp_c_lvl = -13;
   ASSERT_EQ(t.run(), 0);
