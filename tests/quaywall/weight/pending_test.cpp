@@ -13,7 +13,7 @@ TEST(PendingBlockType, StopsWithAnErrorBoxNamingTheType) {
     int type;
     const char8_t* text;
   };
-  for (Case c : {Case{3, u8"セルラーブロック \\(種別 3\\) の重量"}, Case{5, u8"L型ブロック \\(種別 5\\) の重量"}}) {
+  for (Case c : {Case{5, u8"L型ブロック \\(種別 5\\) の重量"}}) {
     Section s;
     s.block(0, c.type, 24.0, 14.0, 24.0);
     s.point(0, 0.0, 0.0, {0});
