@@ -2,7 +2,6 @@
 // drawn lines, and every dimension row with its total and its labels.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -18,11 +17,7 @@ using dimtest::L;
 using dimtest::row_texts;
 using Texts = std::vector<std::string>;
 
-std::vector<Cmd> draw(const common::WallBlock& b) {
-  auto dd = std::make_unique<dimdraw::Dimdraw>();
-  dd->in.blk[0] = b;
-  return dimtest::draw_block(*dd);
-}
+std::vector<Cmd> draw(const common::WallBlock& b) { return dimtest::draw_block(b); }
 
 // The test caisson: section 12 wide (−1 to 11) and 10 high, side view 18 by
 // 10, plan 12 by 18. Scale min(3000 / (12 + 18), 3800 / (10 + 18)) = 100.
@@ -75,11 +70,7 @@ TEST_F(CaissonSheet, ViewsStandWhereTheirExtentsPlaceThem) {
 
 // Each row by its dimension line over the chain's total: the total is the
 // block's own dimension, and the labels are the segments in order.
-struct Row {
-  const char* what;
-  std::string line;
-  Texts labels;
-};
+using dimtest::Row;
 
 TEST_F(CaissonSheet, EveryRowAddsUpToTheBlocksDimensions) {
   const Row rows[] = {

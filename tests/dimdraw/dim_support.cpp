@@ -1,6 +1,7 @@
 #include "tests/dimdraw/dim_support.h"
 
 #include <cstdio>
+#include <memory>
 #include <sstream>
 
 #include "platform/text_file.h"
@@ -45,6 +46,13 @@ std::vector<std::string> row_texts(const std::vector<Cmd>& cmds, const std::stri
   return out;
 }
 
+std::string dim_line_from(const std::vector<Cmd>& cmds, int x, int y) {
+  for (const Cmd& c : cmds) {
+    if (c.c == 'L' && c.v[0] == x && c.v[1] == y && c.v[3] == y && c.v[2] - x > 40) return c.line;
+  }
+  return std::string();
+}
+
 std::string L(int x1, int y1, int x2, int y2, int pen) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "L %4d %4d %4d %4d 0 %d", x1, y1, x2, y2, pen);
@@ -71,6 +79,12 @@ std::vector<Cmd> draw_block(dimdraw::Dimdraw& dd) {
     f.close();
   }
   return read_pzk(dir.file("M_KZM00.PZK"));
+}
+
+std::vector<Cmd> draw_block(const common::WallBlock& b) {
+  auto dd = std::make_unique<dimdraw::Dimdraw>();
+  dd->in.blk[0] = b;
+  return draw_block(*dd);
 }
 
 namespace {

@@ -31,6 +31,10 @@ std::vector<Cmd> row_labels(const std::vector<Cmd>& cmds, const std::string& dim
 // Their texts.
 std::vector<std::string> row_texts(const std::vector<Cmd>& cmds, const std::string& dim_line);
 
+// The dimension line of the horizontal row that starts at (x, y): the first
+// L command from (x, y) along y longer than a tick; empty when none.
+std::string dim_line_from(const std::vector<Cmd>& cmds, int x, int y);
+
 // "L %4d %4d %4d %4d 0 2": a drawing line as every view writes it.
 std::string L(int x1, int y1, int x2, int y2, int pen = 2);
 
@@ -40,6 +44,16 @@ bool has(const std::vector<Cmd>& cmds, const std::string& line);
 // Draws block 0 of dd into a sheet in a fresh directory (T = 50) and returns
 // its commands.
 std::vector<Cmd> draw_block(dimdraw::Dimdraw& dd);
+// The same for the block given.
+std::vector<Cmd> draw_block(const common::WallBlock& b);
+
+// A dimension row as a test expects it: its dimension line over the chain's
+// total, and the labels of its segments in order.
+struct Row {
+  const char* what;
+  std::string line;
+  std::vector<std::string> labels;
+};
 
 // A wall-block file with the given blocks in their slots and empty records
 // elsewhere, print order by slot and no catalogue.
