@@ -4,7 +4,7 @@
 // points of its list sorted in place.
 #include <cmath>
 #include <cstdio>
-#include <cstring>
+#include <string>
 #include <utility>
 
 #include "common/drawing_file.h"
@@ -44,8 +44,16 @@ void comb_sort(common::DimPointList& dim, int l, bool by_x) {
   } while (gap != 1 || swaps != 0);
 }
 
+// A dimension value "%1.3f", whatever its length.
+std::string dim_text(double v) {
+  const int n = std::snprintf(nullptr, 0, "%1.3f", v);
+  std::string s(static_cast<std::size_t>(n > 0 ? n : 0), '\0');
+  std::snprintf(s.data(), s.size() + 1, "%1.3f", v);
+  return s;
+}
+
 // Half the sheet length of a dimension text: its columns at half the text size.
-int half_len(const char* text) { return static_cast<int>(std::strlen(text)) * kDimText / 4; }
+int half_len(const std::string& text) { return static_cast<int>(text.size()) * kDimText / 4; }
 
 // The two text rows of a chain, each with the sheet position where its last
 // text ends; a text goes to the first row that still has room before it.
@@ -105,12 +113,11 @@ int dv_chain_x(DivDraw& d, TextWriter& file, int l) {
     const int o = sheet_y(lay, x[k]);
     tick_across(file, p, o);
     dim_segment(file, p, prev, p, o, prev - o);
-    char text[64];
-    std::snprintf(text, sizeof text, "%1.3f", x[k] - x[k - 1]);
+    const std::string text = dim_text(x[k] - x[k - 1]);
     const int w = half_len(text);
     int dd = (prev + o) / 2 + w;
     const int row = rows.place(dd, w) ? row_a : row_b;
-    common::pzk_text(file, row, dd, kDimText, kDimText, 90, 2, "%s", text);
+    common::pzk_text(file, row, dd, kDimText, kDimText, 90, 2, "%s", text.c_str());
     prev = o;
     ++segments;
     last = k;
@@ -122,10 +129,9 @@ int dv_chain_x(DivDraw& d, TextWriter& file, int l) {
     tick_across(file, q, y_first);
     tick_across(file, q, y_last);
     dim_segment(file, q, y_first, q, y_last, std::abs(y_first - y_last));
-    char text[64];
-    std::snprintf(text, sizeof text, "%1.3f", x[last] - x[0]);
+    const std::string text = dim_text(x[last] - x[0]);
     common::pzk_text(file, q - static_cast<int>(0.4 * kDimText), (y_first + y_last) / 2 + half_len(text), kDimText,
-                     kDimText, 90, 2, "%s", text);
+                     kDimText, 90, 2, "%s", text.c_str());
   }
   return 0;
 }
@@ -151,12 +157,11 @@ int dv_chain_y(DivDraw& d, TextWriter& file, int l) {
     const int h = sheet_x(lay, y[k]);
     tick_along(file, h, e);
     dim_segment(file, prev, e, h, e, std::abs(prev - h));
-    char text[64];
-    std::snprintf(text, sizeof text, "%1.3f", std::fabs(y[k] - y[k - 1]));
+    const std::string text = dim_text(std::fabs(y[k] - y[k - 1]));
     const int w = half_len(text);
     int dd = (prev + h) / 2 + w;
     const int row = rows.place(dd, w) ? row_a : row_b;
-    common::pzk_text(file, dd, row, kDimText, kDimText, 180, 2, "%s", text);
+    common::pzk_text(file, dd, row, kDimText, kDimText, 180, 2, "%s", text.c_str());
     prev = h;
   }
   return 0;

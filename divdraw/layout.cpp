@@ -1,6 +1,7 @@
 // Extent, scale and origin of a block division sheet, and the transform of
 // model points onto the turned sheet.
 #include <algorithm>
+#include <cmath>
 
 #include "common/geometry.h"
 #include "divdraw/divdraw.h"
@@ -78,19 +79,30 @@ int dv_extent(DivDraw& d) {
   return 0;
 }
 
+namespace {
+
+[[noreturn]] void no_scale() {
+  platform::stop_error("ブロック分割図: ブロックの描画範囲に幅または高さがなく、縮尺が決まりません。");
+}
+
+// An extent without width or height has no scale.
+void check_span(const DivLayout& lay) {
+  if (!(lay.xmax > lay.xmin) || !(lay.ymax > lay.ymin)) no_scale();
+}
+
+}  // namespace
+
 void dv_check_extent(const DivDraw& d) {
   bool any = false;
   for (int i = 0; i < common::kMaxBlocks; ++i) any = any || drawn_block(d, i);
   if (!any) {
     platform::stop_error("ブロック分割図: 検討点に属するブロックがなく、描く図がありません。");
   }
-  if (!(d.lay.xmax > d.lay.xmin) || !(d.lay.ymax > d.lay.ymin)) {
-    platform::stop_error("ブロック分割図: ブロックの描画範囲に幅または高さがなく、縮尺が決まりません。");
-  }
+  check_span(d.lay);
 }
 
 int dv_layout(DivDraw& d) {
-  dv_check_extent(d);
+  check_span(d.lay);
   DivLayout& lay = d.lay;
   const int a = (lay.txt_size / 2) * 16 + 150;  // the ruler column beside the section
   const double dx = lay.xmax - lay.xmin;
@@ -98,6 +110,7 @@ int dv_layout(DivDraw& d) {
   const double s_across = (kRoomAcross - a) / dx;
   const double s_along = kRoomAlong / dy;
   lay.scale = s_across < s_along ? s_across : s_along;
+  if (!std::isfinite(lay.scale)) no_scale();  // an extent too small for any scale
   // The spare height goes one third below the section and two thirds above.
   lay.ymin -= (kRoomAlong - dy * lay.scale) / 3.0 / lay.scale;
   lay.org_y = kSheetEnd - (kRoomAcross - trunc_units(dx * lay.scale) - a) / 2 - a;
