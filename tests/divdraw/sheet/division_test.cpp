@@ -151,6 +151,22 @@ TEST(PolygonDivision, BlocksNotCarriedByAStudyPointInUseAreLeftOut) {
   EXPECT_EQ(s0.csv.size(), 2u);
 }
 
+TEST(PolygonDivision, CutLineSpansABlockWiderThanTwoHundredMetres) {
+  // A 300 m wide block meets R.W.L. at x = ±150, beyond ±100 m: both
+  // crossings still cut it, and its part below R.W.L. is the one rectangle
+  // −150..150 × 0..2 (centroid (0, 1)).
+  auto d = section();
+  polygon(*d, 0, {{-150, 0}, {-150, 4}, {150, 4}, {150, 0}}, 24.0, 20.0);
+  d->in.dc.rwl = 2.0;
+  divdraw::DivResult r;
+  divdraw::dv_cut(*d, 0, 1, r);
+  ASSERT_EQ(r.n_pc(), 1);
+  EXPECT_EQ(r.pc_kind[0], 4);
+  EXPECT_NEAR(r.pc_x[0], 0.0, 1e-9);
+  EXPECT_NEAR(r.pc_y[0], 1.0, 1e-9);
+  EXPECT_NEAR(r.pc_e1[0] * r.pc_e2[0], 600.0, 1e-6);
+}
+
 TEST(DivisionPoints, BothEndsOfALineAreTestedAgainstTheListBeforeIt) {
   auto d = section();
   polygon(*d, 0, {{0, 0}, {0, 1}, {1, 0}}, 20, 20);
