@@ -5,7 +5,6 @@
 #include <cstring>
 #include <string>
 
-#include "platform/clock.h"
 #include "platform/process.h"
 
 namespace common {

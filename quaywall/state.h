@@ -13,6 +13,7 @@
 #include "quaywall/frame/records.h"
 #include "quaywall/pressure/records.h"
 #include "quaywall/stability/exchange_records.h"
+#include "quaywall/weight/records.h"
 
 namespace quaywall {
 
@@ -53,6 +54,11 @@ struct Quaywall {
   std::array<FillRegion, common::kMaxPoints> fill{};
   double omega_u = 0;
 
+  // Weight and buoyancy of every wall block, and the item number of the
+  // weight section that its pages print.
+  BlockResults blk_res{};
+  int item_no = 0;
+
   // The two bearing work areas of a case, [0] without and [1] with the
   // surcharge on the wall, allocated at start-up.
   std::array<BearingWork*, 2> brg_work{};
@@ -70,5 +76,8 @@ struct Quaywall {
   DrawLayout lay;
   JzmSheet jzm;
 };
+
+// Digit of the per-case file names of the current case.
+inline int case_digit(const Quaywall& q) { return case_digit(q.cs); }
 
 }  // namespace quaywall

@@ -10,9 +10,10 @@ namespace wedgecalc {
 
 namespace {
 
-// Largest magnitude of a value of kusabi.dat. Far beyond any wall, it keeps
-// every length of the drawing within the sheet's integer coordinates.
-constexpr double kMaxValue = 1.0e6;
+// Largest magnitude of a value of kusabi.dat (10 km, 10000 kN/m², ...). Far
+// beyond any wall, it keeps every sheet coordinate of the drawing a small
+// integer and the drawing a file of reasonable size.
+constexpr double kMaxValue = 1.0e4;
 
 // The value of a line, tested for what the calculation can take.
 void check_value(common::InputFile& f, const char* what, double v) {

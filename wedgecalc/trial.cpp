@@ -148,8 +148,9 @@ bool try_angle(Wedge& wg, int om, WedgeTrial& row, WedgeShape& s, WedgePart& abo
     s.y[s.n] = yr;
     ++s.n;
     if (in.mode == 1) {
-      // β': the slope from the top of the back face to the middle of the last
-      // ground piece of the wedge, taken as the wall friction angle.
+      // β', taken as the wall friction angle: the slope from the top of the
+      // back face (A) to the exit level at the middle between the next ground
+      // point (B, or the exit itself on the first piece) and the exit.
       const double xa1 = s.x[0], ya1 = s.y[0], xb1 = s.x[1];
       in.delta = rnd_dec(std::atan((yx - ya1) / (xb1 + (xx - xb1) * 0.5 - xa1)) / kPi * 180.0, 3);
     }

@@ -190,9 +190,9 @@ int wr_kl2(Quaywall& q) {
     w.printf("%1.3f,%1.3f,%1.3f\n", b.wid[3], b.hgt[3], b.hch[1]);
     w.put("0.000,0.000\n");
   }
-  // Both L.W.L. cases share the layer points of the bottom study point; the
-  // points come from the normal case, or from the seismic case when only that
-  // one was computed, so that its pressures are never lost.
+  // Both L.W.L. cases share the layer points of the bottom study point and
+  // its residual water; both come from the normal case, or from the seismic
+  // case when only that one was computed, so that its values are never lost.
   int src = k.filled[0] == 1 || k.filled[1] != 1 ? 0 : 1;
   w.printf("%d\n", k.ep_n[src]);
   for (int m = 0; m < k.ep_n[src]; ++m) {
@@ -200,7 +200,7 @@ int wr_kl2(Quaywall& q) {
   }
   w.printf("%d\n", k.ep_n[2]);
   for (int m = 0; m < k.ep_n[2]; ++m) w.printf("%1.3f,%1.3f\n", k.ep_lvl[2][m], k.ep_p[2][m]);
-  for (int slot : {0, 2}) {
+  for (int slot : {src, 2}) {
     w.printf("%d\n", k.rw_n[slot]);
     for (int m = 0; m < k.rw_n[slot]; ++m) w.printf("%1.3f,%1.3f\n", k.rw_lvl[slot][m], k.rw_p[slot][m]);
   }

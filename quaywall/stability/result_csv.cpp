@@ -20,9 +20,6 @@ int used_sections(const Quaywall& q) { return std::clamp(q.in.dc.n_sec, 0, commo
 bool wave_case(const Quaywall& q) { return q.cs.phase != 0; }
 int wave_slot(const Quaywall& q) { return std::clamp(q.cs.wave_no, 0, common::kWaveSlots - 1); }
 
-// Case digit: cond + 2 tide in a design case, 4 + wave_no at wave recession.
-int case_digit(const Quaywall& q) { return wave_case(q) ? 4 + q.cs.wave_no : q.cs.cond + 2 * q.cs.tide; }
-
 // The tide level that the case studies.
 double study_level(const Quaywall& q) {
   if (wave_case(q)) return q.in.wave.wv_lvl[wave_slot(q)];

@@ -58,6 +58,16 @@ void bearing_values(platform::TextWriter& w, const Quaywall& q, const TrialRecor
   }
 }
 
+// Sliding and overturning factors of every study point for area b.
+void factor_values(platform::TextWriter& w, const TrialRecord& r, int cond, int b, int np) {
+  for (int i = 0; i < np; ++i) w.printf(",%1.3f,%1.3f", r.fs_sl[cond][i][b], r.fs_ot[cond][i][b]);
+}
+
+// The ground reaction and loaded width of the wall base for area b.
+void reaction_values(platform::TextWriter& w, const TrialRecord& r, int cond, int b) {
+  w.printf(",%1.3f,%1.3f,%1.3f", r.p1[cond][b], r.p2[cond][b], r.bd[cond][b]);
+}
+
 void write_trh(const Quaywall& q, const std::string& name, int n) {
   const common::DesignConditions& dc = q.in.dc;
   const Rows& rows = q.trs;
@@ -157,14 +167,12 @@ void write_trv(const Quaywall& q, const std::string& name, int n) {
     for (int t = 0; t < n; ++t) {
       const TrialRecord& r = q.trs[t];
       w.printf("%1.3f,%1.3f", r.lvl, r.rwl);
-      for (int i = 0; i < np; ++i) w.printf(",%1.3f,%1.3f", r.fs_sl[c][i][0], r.fs_ot[c][i][0]);
-      w.printf(",%1.3f,%1.3f,%1.3f", r.p1[c][0], r.p2[c][0], r.bd[c][0]);
+      factor_values(w, r, c, 0, np);
+      reaction_values(w, r, c, 0);
       bearing_values(w, q, r, c, 0);
-      if (dc.ant_q == 1) {
-        for (int i = 0; i < np; ++i) w.printf(",%1.3f,%1.3f", r.fs_sl[c][i][1], r.fs_ot[c][i][1]);
-      }
+      if (dc.ant_q == 1) factor_values(w, r, c, 1, np);
       if (dc.hsj_q == 1) {
-        w.printf(",%1.3f,%1.3f,%1.3f", r.p1[c][1], r.p2[c][1], r.bd[c][1]);
+        reaction_values(w, r, c, 1);
         bearing_values(w, q, r, c, 1);
       }
       w.put("\n");
@@ -184,12 +192,10 @@ void write_tr_res(const Quaywall& q, int n) {
     for (int t = 0; t < n; ++t) {
       const TrialRecord& r = q.trs[t];
       w.printf("%1.3f,%1.3f", r.lvl, r.rwl);
-      for (int i = 0; i < np; ++i) w.printf(",%1.3f,%1.3f", r.fs_sl[c][i][0], r.fs_ot[c][i][0]);
-      w.printf(",%1.3f,%1.3f,%1.3f", r.p1[c][0], r.p2[c][0], r.bd[c][0]);
-      if (dc.ant_q == 1) {
-        for (int i = 0; i < np; ++i) w.printf(",%1.3f,%1.3f", r.fs_sl[c][i][1], r.fs_ot[c][i][1]);
-      }
-      if (dc.hsj_q == 1) w.printf(",%1.3f,%1.3f,%1.3f", r.p1[c][1], r.p2[c][1], r.bd[c][1]);
+      factor_values(w, r, c, 0, np);
+      reaction_values(w, r, c, 0);
+      if (dc.ant_q == 1) factor_values(w, r, c, 1, np);
+      if (dc.hsj_q == 1) reaction_values(w, r, c, 1);
       w.put("\n");
     }
   }

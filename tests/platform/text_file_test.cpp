@@ -188,3 +188,23 @@ TEST(StopWithoutFlag, LeavesModeFlgAsItWas) {
   EXPECT_EXIT(platform::stop_without_flag(), testing::ExitedWithCode(1), "");
   EXPECT_EQ(kbwtest::read_file("mode.flg"), "0\r\n");
 }
+
+// A program that keeps no completion flag: the stops end with their exit
+// status alone.
+TEST(NoModeFlag, StopsEndWithTheExitStatusAndWriteNoFlag) {
+  TempDir d;
+  ChangeDir cd(d.path());
+  EXPECT_EXIT(
+      {
+        platform::no_mode_flag();
+        platform::stop_error("\x83\x65\x83\x58\x83\x67");
+      },
+      testing::ExitedWithCode(1), "\\[error\\] " + kbwtest::utf8(u8"テスト"));
+  EXPECT_EXIT(
+      {
+        platform::no_mode_flag();
+        platform::mode_exit(0);
+      },
+      testing::ExitedWithCode(0), "");
+  EXPECT_FALSE(kbwtest::file_exists("mode.flg"));
+}

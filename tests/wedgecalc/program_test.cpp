@@ -176,6 +176,27 @@ TEST(WedgeProgram, PrintListOfTheHandCalculation) {
   EXPECT_EQ(pdt, want);
 }
 
+TEST(WedgeProgram, ShippedExampleAtFortyFiveDegrees) {
+  WedgeRun r;
+  r.write_lines(kbwtest::split_lines(kbwtest::read_file(std::string(KBW_EXAMPLES) + "/wedge/kusabi.dat")));
+  const kbwtest::RunResult res = r.run();
+  ASSERT_EQ(res.status, 0) << res.err;
+  // H = 8, Hw = 5, Kh = 0.15; ground (0,0) - (3,0) - (9,1.5) - (40,1.5), 10 kN/m².
+  // At 45° the failure line y = −8 + x leaves the ground at (9.5, 1.5). The
+  // wedge (0,0), (3,0), (9,1.5), (9.5,1.5), (0,−8) has the area
+  //   ½·|0 + 3·1.5 + (9·1.5 − 9.5·1.5) − 9.5·8| = 36.125 m²,
+  // of which the triangle below the water level (y = −3) is ½·5·5 = 12.5 m².
+  // Surcharge 10·(3 + √(6² + 1.5²) + 0.5) = 96.847 kN/m;
+  // W = 23.625·18 + 96.847 + 12.5·10 = 647.097 kN/m;
+  // θ = atan 0.15 = 8.531°; Pa = W·sin(45 − 30 + θ) / (cos θ·cos(45 − 30 − 15)).
+  const double theta = 8.531;
+  const double pa = round3(647.097 * std::sin(rad(15.0 + theta)) / std::cos(rad(theta)));
+  const std::vector<std::string> csv = r.lines(kbwtest::trial_list_name());
+  ASSERT_GT(csv.size(), 24u);
+  EXPECT_EQ(csv[4 + 45 - 25], fmt("45,%lf,,%lf,%lf,%lf,%lf", pa, 647.097, 23.625, 12.5, 96.847));
+  EXPECT_EQ(csv[1], "8.000000,6.000000,5.000000,0.000000,30.000000,15.000000,8.531000,0.150000,18.000000,10.000000");
+}
+
 TEST(WedgeProgram, WaterSurchargeAndSeismicPages) {
   Kusabi k = hand_wall();
   k.hw = 4.0;

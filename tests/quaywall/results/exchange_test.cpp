@@ -272,20 +272,22 @@ TEST(Exchange, LShapedBlockFileWithTheSeismicCaseAlone) {
   quaywall::get_lblk(q, 1, s.brg);
   quaywall::wr_kl2(q);
   std::vector<std::string> lines = kbwtest::split_lines(read_file("L01.KL2"));
-  ASSERT_EQ(lines.size(), 30u);
+  ASSERT_EQ(lines.size(), 32u);
   EXPECT_EQ(lines[2], "3.000,-12.500,-9999.999");
   EXPECT_EQ(lines[4], "0.000,0.000,0.000");
   // Subtype 3: the haunch, a zero line, the third width and height.
   EXPECT_EQ(lines[9], "0.000,0.000,0.300");
   EXPECT_EQ(lines[10], "0.000,0.000,0.000");
   EXPECT_EQ(lines[11], "5.500,0.600");
-  // The seismic pressures reach the file with the layer points of their case.
+  // The seismic pressures and the residual water reach the file with the
+  // layer points of their case.
   std::vector<std::string> ep(lines.begin() + 12, lines.begin() + 17);
   EXPECT_EQ(ep, (std::vector<std::string>{"4", "1.000,0.000,0.000", "0.600,0.000,15.000", "0.600,0.000,18.000",
                                           "-12.500,0.000,120.000"}));
   // No wave case: zero counts, the slot-2 reaction of zeros, no name.
   std::vector<std::string> rest(lines.begin() + 17, lines.end());
-  EXPECT_EQ(rest, (std::vector<std::string>{"0", "0", "0", "0.000,0.000,0.000", "250.000,57.500,13.000",
+  EXPECT_EQ(rest, (std::vector<std::string>{"0", "2", "0.600,0.000", "0.000,6.060", "0", "0.000,0.000,0.000",
+                                            "250.000,57.500,13.000",
                                             "0.000,0.000,0.000", "0", "0", "0,0", "", "0.000", "2", "3.500"}));
 }
 

@@ -17,13 +17,9 @@ using kbwtest::read_file;
 using kbwtest::sjis;
 using kbwtest::TempDir;
 using results_test::Section;
+using results_test::operator+;
 
 namespace {
-
-std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 // Stability lines of the two study points, [0] then [1] each (standard 1:
 // factor, required factor, overturning factor, required factor).

@@ -5,10 +5,18 @@
 // set field by field, as the calculation steps would leave them.
 #include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "quaywall/state.h"
 
 namespace results_test {
+
+// Expected lines joined one list after the other.
+inline std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
 
 using quaywall::BearingWork;
 using quaywall::BrgWork;

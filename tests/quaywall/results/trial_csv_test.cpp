@@ -18,13 +18,9 @@ using kbwtest::sjis;
 using kbwtest::TempDir;
 using kbwtest::write_file;
 using results_test::Section;
+using results_test::operator+;
 
 namespace {
-
-std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 // One trial row at L.W.L. 0.0 (R.W.L. 0.6) for two study points, with the
 // bearing values of ground section 0; the seismic values differ from the
