@@ -64,8 +64,7 @@ std::string gzm_title(const Quaywall& q, int s) {
 int drw_gzm(Quaywall& q) {
   const int zumen = common::rd_zumen();
   gzm_layout(q.lay);
-  const CaseState& cs = q.cs;
-  const int c = case_digit(cs);
+  const int c = case_digit(q.cs);
   platform::TextWriter list;
   open_drawing_list(q, list, "6GZM", "外力総括図");
   const int n_pt = std::min<int>(point_count(q), static_cast<int>(std::min(q.d.size(), q.zsu.size())));

@@ -28,6 +28,12 @@ constexpr int kOriginY = 1800;
 // left value is the heel-side one.
 bool heel_side(int kind) { return kind == 3 || kind == 4; }
 
+// True when the bearing study is also made with the surcharge on the wall:
+// asked for, and the bottom study point i carries strips on its crown.
+bool wall_pass(const Quaywall& q, int i) {
+  return q.in.dc.hsj_q == 1 && i >= 0 && i < static_cast<int>(q.jk.size()) && q.jk[i].n > 0;
+}
+
 // Texts of a ground reaction sheet: horizontal, or reading upward.
 void text_h(Quaywall& q, platform::TextWriter& f, int x, int y, const char* fmt, double v) {
   const int T = q.jzm.t;
@@ -84,11 +90,10 @@ double smallest(std::initializer_list<std::pair<double, double>> cands) {
 int drw_jzm(Quaywall& q, const BrgWork& brg_work) {
   const int i = q.in.dc.n_pt - 1;
   if (i < 0) return -1;
-  const CaseState& cs = q.cs;
-  const int c = case_digit(cs);
+  const int c = case_digit(q.cs);
   platform::TextWriter list;
   open_drawing_list(q, list, "9JZM", "地盤反力図");
-  const bool wall_q = q.in.dc.hsj_q == 1 && i < static_cast<int>(q.jk.size()) && q.jk[i].n > 0;
+  const bool wall_q = wall_pass(q, i);
   const int n_sec = std::min(q.in.dc.n_sec, static_cast<int>(kMaxSections));
   for (int b = 0; b < (wall_q ? 2 : 1); ++b) {
     const BearingWork& area = *brg_work[b];
@@ -167,9 +172,9 @@ int drw_jzm(Quaywall& q, const BrgWork& brg_work) {
 }
 
 int jzm_frame(Quaywall& q, int k, platform::TextWriter& sheet, int b, const char* name) {
-  const int i = q.jzm.i;
-  const bool wall_q = q.in.dc.hsj_q == 1 && i >= 0 && i < static_cast<int>(q.jk.size()) && q.jk[i].n > 0;
-  const char* tail = b == 1 ? "壁体上の上載荷重を考慮した場合" : wall_q ? "壁体上の上載荷重を考慮しない場合" : "";
+  const char* tail = b == 1            ? "壁体上の上載荷重を考慮した場合"
+                     : wall_pass(q, q.jzm.i) ? "壁体上の上載荷重を考慮しない場合"
+                                           : "";
   if (k >= 0) {
     // The section letter in its full-width form (Ａ断面).
     common::pzk_sheet(sheet, name, common::SheetLayout::kUpright, "《 地盤反力図 》〈 %s断面 〉%s",
