@@ -413,3 +413,40 @@ TEST(Kit, HatchSymbolTurnedAQuarter) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Kit, CaissonInnerLinesStopAtTheLastPointAndSetTheFillLineStyle) {
+  auto q = laid_out();
+  for (auto& b : q->in.blk) b.type = -1;
+  q->in.fp.fill_on = 1;
+  q->in.fp.n_fp = 2;
+  q->in.fp.fp_x[0] = 4.0;
+  q->in.fp.fp_y[0] = -6.0;
+  q->in.fp.fp_x[1] = 10.0;
+  q->in.fp.fp_y[1] = -6.0;
+  // No block drawn: the fill line is solid. Level −6 at sheet x 3800 − 600 = 3200; x 4
+  // and 10 at sheet y 4855 and 4255.
+  Lines l = drawn([&](platform::TextWriter& w) { quaywall::drw_wall(*q, w, 3800, 5255, 1); });
+  EXPECT_EQ(l, (Lines{"L 3200 4855 3200 4255 0 3"}));
+  // A caisson of four outline points and no cell row; its drawing points 4
+  // to 6 give one inner segment (4, 5): point 6 has no partner within the
+  // seven points.
+  common::WallBlock& b = q->in.blk[0];
+  b.type = 2;
+  b.n_out = 4;
+  b.nx = 0;
+  b.n_pts = 7;
+  const float sx[7] = {0, 4, 4, 0, 1, 1, 3}, sy[7] = {-10, -10, -6, -6, -9, -7, -9};
+  for (int k = 0; k < 7; ++k) {
+    b.sx[k] = sx[k];
+    b.sy[k] = sy[k];
+  }
+  l = drawn([&](platform::TextWriter& w) { quaywall::drw_wall(*q, w, 3800, 5255, 1); });
+  ASSERT_EQ(l.size(), 8u);
+  EXPECT_EQ(l[4], "L 3500 5155 3300 5155 1 3");
+  // The fill line takes the style of the last block line: the inner line's.
+  EXPECT_EQ(l[7], "L 3200 4855 3200 4255 1 3");
+}
+
+}  // namespace
