@@ -57,6 +57,18 @@ struct DrawLayout {
   ZhatLayout zh;                  // wave pressure sheet at wave recession
 };
 
+// The point table of a two-layer ground reaction sheet: model points (x m
+// toward the heel, level m), their sheet coordinates, the count in use, the
+// model extent (which always holds x 0 and level 0) and the sheet's scale in
+// JzmSheet::s. Filled and used for one sheet.
+constexpr int kJzmPoints = 256;
+struct JzmPoints {
+  std::array<double, kJzmPoints> X{}, Y{};
+  std::array<int, kJzmPoints> SX{}, SY{};
+  int n = 0;
+  double xmin = 0, xmax = 0, zmin = 0, zmax = 0;
+};
+
 // Sheet state of a ground reaction sheet, set anew for every sheet.
 struct JzmSheet {
   int t = 70;        // text size T
@@ -64,6 +76,7 @@ struct JzmSheet {
   double s = 0;      // length scale (drawing units per m)
   double ps = 0;     // pressure scale (drawing units per kN/m2)
   double tan1 = 0;   // toe-side spread tangent tan(30 deg + theta1)
+  JzmPoints pts;     // the two-layer sheets' point table
 };
 
 }  // namespace quaywall

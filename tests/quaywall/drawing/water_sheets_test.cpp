@@ -13,6 +13,7 @@
 #include "quaywall/drawing/steps.h"
 #include "platform/process.h"
 #include "quaywall/frame/work.h"
+#include "tests/quaywall/drawing/grammar.h"
 #include "tests/quaywall/stability/simple_wall.h"
 #include "tests/support/test_support.h"
 
@@ -25,7 +26,8 @@ using Lines = std::vector<std::string>;
 
 
 // Runs a sheet writer with an open list LIST.PDT in a fresh directory and
-// reads back the list and the sheet `sheet` (empty when it was not written).
+// reads back the list and the sheets (each empty when it was not written),
+// checking the grammar of every sheet written.
 template <class Draw>
 std::vector<Lines> run(quaywall::Quaywall& q, Draw draw, const std::vector<std::string>& sheets,
                        const char* zumen = nullptr) {
@@ -39,6 +41,8 @@ std::vector<Lines> run(quaywall::Quaywall& q, Draw draw, const std::vector<std::
   std::vector<Lines> out{split_lines(read_file(dir.file("LIST.PDT")))};
   for (const std::string& s : sheets) {
     out.push_back(kbwtest::file_exists(dir.file(s)) ? split_lines(read_file(dir.file(s))) : Lines{});
+    if (out.back().empty()) continue;
+    for (const std::string& f : drwtest::grammar_faults(out.back())) ADD_FAILURE() << s << " " << f;
   }
   return out;
 }
