@@ -16,8 +16,9 @@ namespace {
   platform::stop_error(text);
 }
 
-// Mode 0 on a magnitude x >= 0 given in units.
-double nearest(double x) {
+}  // namespace
+
+double rnd_nearest_units(double x) {
   if (x == 0.0) return 0.0;
   // From 2^52 units on every double is a whole number already.
   if (x >= 4503599627370496.0) return x;
@@ -36,8 +37,6 @@ double nearest(double x) {
   return std::floor(x + 0.5 + e);
 }
 
-}  // namespace
-
 double rnd_unit(double v, double u, int mode) {
   if (mode == 9) return v;
   if (mode < 0 || mode > 2 || !std::isfinite(u) || !(u > 0.0) || !std::isfinite(v)) {
@@ -52,7 +51,7 @@ double rnd_unit(double v, double u, int mode) {
   }
   double r;
   if (mode == 0) {
-    r = nearest(x);
+    r = rnd_nearest_units(x);
   } else if (mode == 1) {
     r = std::floor(x + 0.001);
   } else {

@@ -20,4 +20,11 @@ namespace common {
 // box and mode.flg "-1".
 double rnd_unit(double v, double u, int mode);
 
+// The rule of mode 0 on a magnitude x (finite, x >= 0) already counted in
+// units: the whole number of units nearest to x, exact halves within the band
+// above going to the even neighbour. Shared with the trial wedge program's
+// rounding to decimals, which scales by a power of ten instead of dividing by
+// a unit.
+double rnd_nearest_units(double x);
+
 }  // namespace common

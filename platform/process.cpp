@@ -9,12 +9,24 @@
 
 namespace platform {
 
+namespace {
+bool& flag_kept() {
+  static bool kept = true;
+  return kept;
+}
+}  // namespace
+
+void no_mode_flag() { flag_kept() = false; }
+
 void mode_exit(int code) {
   TextWriter w;
-  bool written = w.open("mode.flg");
-  if (written) {
-    w.printf("%d\n", code);
-    written = w.close();
+  bool written = true;
+  if (flag_kept()) {
+    written = w.open("mode.flg");
+    if (written) {
+      w.printf("%d\n", code);
+      written = w.close();
+    }
   }
   std::fflush(stdout);
   if (!written) {

@@ -11,6 +11,11 @@ namespace platform {
 // normal end without "0" in mode.flg.
 [[noreturn]] void mode_exit(int code);
 
+// For a program that keeps no completion flag (the trial wedge program): from
+// this call on, mode_exit and so every stop of the stop rule end the process
+// with their exit status alone and write no mode.flg.
+void no_mode_flag();
+
 // Shows the text in a message box with the caption "error" and then ends the
 // run through mode_exit(-1).
 [[noreturn]] void stop_error(const char* text);

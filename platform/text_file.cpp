@@ -79,6 +79,28 @@ LineRead TextReader::read_line(char* buf, std::size_t size) {
   return c == '\n' ? LineRead::kLine : LineRead::kLastLine;
 }
 
+bool TextReader::read_piece(char* buf, std::size_t size) {
+  if (size == 0) return false;
+  std::size_t n = 0;
+  bool any = false;
+  while (n + 1 < size) {
+    int c = get();
+    if (c == EOF) break;
+    any = true;
+    if (c == '\r') {
+      // CR LF is one line end, as a text stream reads it; a lone CR is text.
+      int d = std::getc(fp_);
+      if (d == '\n') break;
+      if (d != EOF) std::ungetc(d, fp_);
+    } else if (c == '\n') {
+      break;
+    }
+    buf[n++] = static_cast<char>(c);
+  }
+  buf[n] = '\0';
+  return any;
+}
+
 TextWriter::~TextWriter() {
   if (fp_ != nullptr) std::fclose(fp_);
 }

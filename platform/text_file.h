@@ -44,6 +44,13 @@ class TextReader {
   // line feed fit a buffer of size bytes as the C library's fgets reads it.
   LineRead read_line(char* buf, std::size_t size);
 
+  // Reads the next piece of a line as the C library's fgets reads a text
+  // stream: at most size - 1 bytes, a line end (LF or CR LF) counting as one
+  // byte and ending the piece. A longer line therefore comes in several
+  // pieces, the last of them holding the rest (empty when nothing but the line
+  // end is left). The line end is not stored. False when nothing was left.
+  bool read_piece(char* buf, std::size_t size);
+
   // True once a read has met the end of the file (as feof() after fgets()).
   bool eof() const { return eof_; }
 

@@ -7,8 +7,8 @@
 
 #include "common/geometry.h"
 #include "common/readers.h"
+#include "common/run_time.h"
 #include "common/text_input.h"
-#include "platform/clock.h"
 #include "platform/message_box.h"
 #include "platform/process.h"
 #include "quaywall/drawing/steps.h"
@@ -91,16 +91,7 @@ void read_zbqf(FlagSettings& flg) {
 // ------------------------------------------------------------------ start-up
 
 // Date and time of the run, from one sample of the clock.
-void stamp_run_time(Quaywall& q) {
-  platform::DateTime t = platform::now();
-  common::JobHeader& job = q.in.job;
-  job.yy = t.year % 100;
-  job.mm = t.month;
-  job.dd = t.day;
-  job.hh = t.hour;
-  job.mi = t.minute;
-  job.ss = t.second;
-}
+void stamp_run_time(Quaywall& q) { common::stamp_run_time(q.in.job); }
 
 // The two bearing work areas, [0] without and [1] with the surcharge on the wall.
 void alloc_bear(Quaywall& q) {

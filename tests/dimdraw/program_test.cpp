@@ -3,6 +3,7 @@
 // blocks that cannot be drawn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>

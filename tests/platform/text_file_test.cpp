@@ -86,6 +86,35 @@ TEST(TextReader, LineLongerThanTheBufferIsReportedNotSplit) {
   EXPECT_EQ(r[2].text, "z");
 }
 
+// The pieces of a file read as fgets reads a text stream with a buffer of `size` bytes.
+static std::vector<std::string> pieces(const std::string& bytes, std::size_t size = 256) {
+  TempDir d;
+  ChangeDir cd(d.path());
+  kbwtest::write_file("in.txt", bytes);
+  platform::TextReader r;
+  EXPECT_TRUE(r.open("in.txt"));
+  std::vector<std::string> out;
+  std::vector<char> buf(size);
+  while (r.read_piece(buf.data(), buf.size()) && out.size() < 20) out.push_back(buf.data());
+  return out;
+}
+
+TEST(TextReader, PiecesOfALineAsATextStreamReadsThem) {
+  using V = std::vector<std::string>;
+  // A buffer of 256 bytes holds 255 of them; the line end counts as one byte.
+  const std::string l254(254, 'a'), l255(255, 'b'), l256(256, 'c');
+  EXPECT_EQ(pieces(l254 + "\r\nz\r\n"), (V{l254, "z"}));
+  // 255 bytes fill the buffer, so the line end is read on its own as an empty piece.
+  EXPECT_EQ(pieces(l255 + "\r\nz\r\n"), (V{l255, "", "z"}));
+  EXPECT_EQ(pieces(l256 + "\r\n"), (V{std::string(255, 'c'), "c"}));
+  // LF alone ends a line too; a lone CR is text; a last line without line end is a piece.
+  EXPECT_EQ(pieces("a\nb\rc\r\n\r\nd"), (V{"a", "b\rc", "", "d"}));
+  EXPECT_EQ(pieces(""), V{});
+  EXPECT_EQ(pieces("x\r\n\x1Ay\r\n"), V{"x"});
+  // Small buffers cut every line alike.
+  EXPECT_EQ(pieces("abcde\r\n", 3), (V{"ab", "cd", "e"}));
+}
+
 TEST(TextReader, NameThatDiffersOnlyInLetterCaseIsFound) {
   TempDir d;
   ChangeDir cd(d.path());
@@ -158,4 +187,24 @@ TEST(StopWithoutFlag, LeavesModeFlgAsItWas) {
   kbwtest::write_file("mode.flg", "0\r\n");
   EXPECT_EXIT(platform::stop_without_flag(), testing::ExitedWithCode(1), "");
   EXPECT_EQ(kbwtest::read_file("mode.flg"), "0\r\n");
+}
+
+// A program that keeps no completion flag: the stops end with their exit
+// status alone.
+TEST(NoModeFlag, StopsEndWithTheExitStatusAndWriteNoFlag) {
+  TempDir d;
+  ChangeDir cd(d.path());
+  EXPECT_EXIT(
+      {
+        platform::no_mode_flag();
+        platform::stop_error("\x83\x65\x83\x58\x83\x67");
+      },
+      testing::ExitedWithCode(1), "\\[error\\] " + kbwtest::utf8(u8"テスト"));
+  EXPECT_EXIT(
+      {
+        platform::no_mode_flag();
+        platform::mode_exit(0);
+      },
+      testing::ExitedWithCode(0), "");
+  EXPECT_FALSE(kbwtest::file_exists("mode.flg"));
 }

@@ -1,0 +1,82 @@
+// Reading of kusabi.dat: the back face, the backfill, the water level, the
+// seismic coefficient and the ground line with its surcharge.
+#include <cmath>
+
+#include "common/text_input.h"
+#include "platform/process.h"
+#include "wedgecalc/wedge.h"
+
+namespace wedgecalc {
+
+namespace {
+
+// Largest magnitude of a value of kusabi.dat (10 km, 10000 kN/m², ...). Far
+// beyond any wall, it keeps every sheet coordinate of the drawing a small
+// integer and the drawing a file of reasonable size.
+constexpr double kMaxValue = 1.0e4;
+
+// The value of a line, tested for what the calculation can take.
+void check_value(common::InputFile& f, const char* what, double v) {
+  if (!std::isfinite(v)) f.error(0, "%s が数値ではありません。", what);
+  if (std::fabs(v) > kMaxValue) f.error(0, "%s (%g) が大きすぎます (絶対値 %g まで)。", what, v, kMaxValue);
+}
+
+// Lines 1 to 10 in order, except line 5 (the mode).
+struct ScalarLine {
+  const char* what;
+  double WedgeInput::*field;
+};
+
+}  // namespace
+
+int rd_kusabi(Wedge& wg) {
+  WedgeInput& in = wg.in;
+  common::InputFile f("kusabi.dat");
+  if (!f.open()) platform::stop_error("KUSABI.DAT が見つかりません。");
+
+  const ScalarLine first[] = {{"壁高 H", &WedgeInput::h},
+                              {"底版幅 B", &WedgeInput::b},
+                              {"壁背面の傾き α", &WedgeInput::alpha},
+                              {"壁面摩擦角 δ", &WedgeInput::delta}};
+  const ScalarLine second[] = {{"内部摩擦角 φ", &WedgeInput::phi},
+                               {"単位体積重量 γ", &WedgeInput::gam},
+                               {"水中単位体積重量 γ'", &WedgeInput::gam_w},
+                               {"水位 Hw", &WedgeInput::hw},
+                               {"設計震度 Kh", &WedgeInput::kh}};
+  auto scalar = [&f, &in](const ScalarLine& s) {
+    const char* line = f.need(s.what);
+    double v = 0;
+    if (common::scan(line, v) != 1) f.error(0, "%s が読めません。", s.what);
+    check_value(f, s.what, v);
+    in.*s.field = v;
+  };
+
+  for (const ScalarLine& s : first) scalar(s);
+  const char* line = f.need("計算モード");
+  if (common::scan(line, in.mode) != 1) f.error(0, "計算モードが読めません。");
+  if (in.mode == 1) {
+    // δ is taken from the ground line for every trial wedge, on a vertical face.
+    in.alpha = 0;
+    in.delta = 0;
+  }
+  for (const ScalarLine& s : second) scalar(s);
+  if (!(in.h > 0)) f.error(1, "壁高 H (%g) は正の値でなければなりません。", in.h);
+
+  for (int i = 0; i < kGroundPoints; ++i) {
+    char what[32];
+    std::snprintf(what, sizeof what, "点 %d の x,y,q", i);
+    line = f.need(what);
+    if (common::scan(line, in.gx[i], in.gy[i], in.gq[i]) != 3) f.error(0, "%s が読めません。", what);
+    check_value(f, what, in.gx[i]);
+    check_value(f, what, in.gy[i]);
+    check_value(f, what, in.gq[i]);
+  }
+  // The walk along the ground closes at the origin, which carries no surcharge.
+  in.gx[kGroundPoints] = 0;
+  in.gy[kGroundPoints] = 0;
+  in.gq[kGroundPoints] = 0;
+  f.close();
+  return 0;
+}
+
+}  // namespace wedgecalc
