@@ -165,6 +165,29 @@ TEST(DimdrawRun, BlockThatCannotBeDrawnStopsTheRun) {
   }
 }
 
+TEST(DimdrawRun, DimensionSheetsAreNeverTurned) {
+  // ZUMEN.DAT "1" turns the sheets of the turned layout only; a dimension
+  // sheet keeps its upright head and its views.
+  Section s;
+  kbwtest::write_file(s.path("ZUMEN.DAT"), "1\r\n");
+  kbwtest::RunResult r = run(s);
+  EXPECT_EQ(r.status, 0) << r.err;
+  expect_head(s, "M_KZM00.PZK", sj(u8"《 ケーソン各部の寸法 》  〈 ケーソン 〉"));
+  EXPECT_TRUE(dimtest::has(dimtest::read_pzk(s.path("M_KZM00.PZK")), L(200, 1090, 1381, 1090)));
+}
+
+TEST(DimdrawRun, OutputThatCannotBeCreatedStopsTheRun) {
+  for (const char* name : {"KBWKESON.PDT", "M_KZM00.PZK"}) {
+    Section s;
+    std::filesystem::create_directory(s.path(name));
+    kbwtest::RunResult r = run(s);
+    EXPECT_EQ(r.status, 1) << name;
+    EXPECT_EQ(s.flag(), "-1\r\n") << name;
+    EXPECT_NE(r.err.find("[error]"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(name), std::string::npos) << r.err;
+  }
+}
+
 TEST(DimdrawDriver, ListHeadCarriesTheRunTime) {
   Section s;
   auto dd = std::make_unique<dimdraw::Dimdraw>();
