@@ -146,6 +146,10 @@ TEST(DimdrawRun, BlockThatCannotBeDrawnStopsTheRun) {
   flat.type = 5;
   flat.sub = 2;
   flat.nx = 1;
+  // A footing projection of 10^9 m on a caisson drawn without footing
+  // (subtype 0): the row above the body would start 10^11 units away.
+  common::WallBlock far_off = dimtest::test_caisson(0);
+  far_off.wid[1] = 1e9;
   struct Case {
     const char* what;
     common::WallBlock b;
@@ -153,7 +157,8 @@ TEST(DimdrawRun, BlockThatCannotBeDrawnStopsTheRun) {
   };
   for (const Case& c : {Case{"no cells along", no_cells, u8"セルの数 (nx 2, ny 0)"},
                         Case{"cells beyond the stored points", too_many, u8"図形点の数 (148) を超えます"},
-                        Case{"zero extent", flat, u8"縮尺が決まりません"}}) {
+                        Case{"zero extent", flat, u8"縮尺が決まりません"},
+                        Case{"beyond any sheet", far_off, u8"座標が図面に描ける範囲を超えます"}}) {
     Section s;
     kbwtest::write_file(s.path("kbwblk.cal"), dimtest::blk_file({{0, c.b}}));
     kbwtest::RunResult r = run(s);
