@@ -9,8 +9,11 @@
 
 #include "common/input_model.h"
 #include "platform/window.h"
+#include "quaywall/drawing/records.h"
 #include "quaywall/frame/records.h"
 #include "quaywall/pressure/records.h"
+#include "quaywall/stability/exchange_records.h"
+#include "quaywall/weight/records.h"
 
 namespace quaywall {
 
@@ -51,6 +54,11 @@ struct Quaywall {
   std::array<FillRegion, common::kMaxPoints> fill{};
   double omega_u = 0;
 
+  // Weight and buoyancy of every wall block, and the item number of the
+  // weight section that its pages print.
+  BlockResults blk_res{};
+  int item_no = 0;
+
   // The two bearing work areas of a case, [0] without and [1] with the
   // surcharge on the wall, allocated at start-up.
   std::array<BearingWork*, 2> brg_work{};
@@ -61,6 +69,15 @@ struct Quaywall {
   std::array<CaseResult, 7> case_res{};  // per case digit
   std::array<SinCase, 4> sin{};          // design cases for the .SIN file
   KsnValues ksn;
+  Kl2Values kl2;  // values of the L-shaped block exchange file
+
+  // The drawing state of the cross-section diagrams and the sheet state of
+  // the ground reaction sheets.
+  DrawLayout lay;
+  JzmSheet jzm;
 };
+
+// Digit of the per-case file names of the current case.
+inline int case_digit(const Quaywall& q) { return case_digit(q.cs); }
 
 }  // namespace quaywall

@@ -88,19 +88,23 @@ Distribution breaking(Quaywall& q, double swl) {
   const double hb = rnd3(0.5 * wd.wave_h);
   const double depth = swl - base;
   const double y1 = swl - hb;
+  // Pressure gradient of the linear part. A wave too low for a linear part
+  // (h_b rounded to 0) reaches this only with the base at or above SWL,
+  // where no study plane has water in front of it.
+  const double grad = hb > 0 ? pb / hb : 0.0;
   Distribution d;
   if (depth < hb) {
     // The base lies above the level where the pressure becomes uniform.
     if (c > swl) {
-      d.add(kLinear, swl, base, 0, rnd3(pb / hb * depth));
+      d.add(kLinear, swl, base, 0, rnd3(grad * depth));
     } else {
-      d.add(kLinear, c, base, rnd3(pb / hb * (swl - c)), rnd3(pb / hb * depth));
+      d.add(kLinear, c, base, rnd3(grad * (swl - c)), rnd3(grad * depth));
     }
   } else if (c > swl) {
     d.add(kLinear, swl, y1, 0, pb);
     d.add(kUniform, y1, base, pb, pb);
   } else if (c > y1) {
-    d.add(kLinear, c, y1, rnd3(pb / hb * (swl - c)), pb);
+    d.add(kLinear, c, y1, rnd3(grad * (swl - c)), pb);
     d.add(kUniform, y1, base, pb, pb);
   } else {
     d.add(kUniform, c, base, pb, pb);

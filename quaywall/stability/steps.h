@@ -28,12 +28,11 @@ int get_lblk(Quaywall& q, int slot, const BrgWork& brg_work);
 int wr_sin(Quaywall& q);
 // The .KSN exchange file of the caisson detail design (only with a caisson).
 int wr_ksn(Quaywall& q);
-// The .KL2 exchange file of the L-shaped blocks from the values get_lblk stored.
+// The .KL2 exchange file of the L-shaped block design, at the end of the run.
 int wr_kl2(Quaywall& q);
-// Result files of the continuous calculation from the first k trial records
-// (<prefix>_TRH.CSV, <prefix>_TRV.CSV and TR_RES.CSV); k >= 1.
-int wr_trs(Quaywall& q, int k);
-// Results summary of the computed cases from the seven case records.
+// Result files of the continuous calculation from its first n trial rows.
+int wr_trs(Quaywall& q, int n);
+// Results summary KBWTTKEK.PDT with one sheet M_KEKKA<c>.PZK per computed case.
 int wr_summary(Quaywall& q);
 
 }  // namespace quaywall

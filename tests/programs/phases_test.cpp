@@ -92,6 +92,22 @@ TEST(Phases, ContinuousCalculationDesignAndWaveCasesEndNormally) {
   EXPECT_NE(yat[3].find(kbwtest::sjis(u8"負の揚圧力は考慮しない")), std::string::npos);
 }
 
+TEST(Phases, TheLargestSectionRunsThroughEveryPhase) {
+  Section s(KBW_FIXTURES "/largest");
+  RunResult r = s.run();
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(s.flag(), "0\r\n");
+  EXPECT_EQ(r.err.find("[error]"), std::string::npos) << r.err;
+  EXPECT_EQ(occurrences(r.err, "[END]"), 3) << r.err;
+  // 37 trial levels from 0.0 to 1.8 at 0.05, each with its two cases.
+  EXPECT_EQ(occurrences(r.err, utf8(u8"検討潮位 [  +1.800m]")), 2);
+  EXPECT_EQ(occurrences(r.err, utf8(u8"検討潮位 [")), 74);
+  // One negative uplift page per study point of each wave case.
+  for (char p = 'A'; p <= 'O'; ++p) {
+    EXPECT_TRUE(s.has(std::string("M_YAT2") + p + ".PFM")) << p;
+  }
+}
+
 TEST(Phases, APitchTooFineForTheTrialAreaStopsTheRun) {
   Section s;
   s.set_line("kbwjkn.cal", kTrials, "1,0.0000001");

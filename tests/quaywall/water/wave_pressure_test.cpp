@@ -220,6 +220,23 @@ TEST(NegativeWavePressure, BreakingFormCutAtTheCrest) {
   }
 }
 
+TEST(NegativeWavePressure, AWallStandingAboveTheWaterWithoutAWaveHeight) {
+  // H 0 (the field left empty) and the base at +0.5 above SWL 0.0: no
+  // pressure anywhere and no plane with water in front of it.
+  State s({0.5, 1.0});
+  quaywall::Quaywall& q = s.q();
+  wave_case(q);
+  q.in.wave.wv_h[0] = 0.0;
+  q.cs.base_lvl = 0.5;
+  quaywall::set_wave(q);
+  quaywall::ha_dist(q);
+  EXPECT_DOUBLE_EQ(q.wd.pbr, 0.0);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(q.ha[i].n, 0);
+    EXPECT_EQ(q.ha[i].pu, 0);
+  }
+}
+
 TEST(NegativeWavePressure, UpliftOrdinateByMode) {
   // Standing case with the crest at -2.0 (one segment -2 .. -8, 9.26 -> 6.146):
   // planes at the base, inside the segment, between the crest and SWL, above

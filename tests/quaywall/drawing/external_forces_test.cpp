@@ -1,0 +1,162 @@
+// The external forces summary diagram of the simple wall with two soil layers
+// and one residual water piece given by hand. On the sheet of the external
+// forces the simple wall (x 0 to 8, levels −10 to 0, H.W.L. +1.0) is drawn
+// at 1956/8 = 244.5 units per metre with zmin = −10 − 510.5/733.5, so level
+// 0 lies at sheet x 1185, −5 at 2408 and −10 at 3630.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "quaywall/drawing/steps.h"
+#include "tests/quaywall/stability/simple_wall.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+using kbwtest::read_file;
+using kbwtest::sjis;
+using kbwtest::split_lines;
+using Lines = std::vector<std::string>;
+
+std::unique_ptr<quaywall::Quaywall> two_layer_wall() {
+  auto q = stabtest::simple_wall();
+  q->in.dc.hwl = 1.0;
+  q->in.dc.lwl = 0.0;
+  q->in.dc.rwl = 0.5;
+  std::snprintf(q->in.job.proc_file, sizeof q->in.job.proc_file, "%s", "JOB");
+  std::snprintf(q->cs.case_cap[0], sizeof q->cs.case_cap[0], "%s", "CAP");
+  q->cs.crown_lvl = 0.0;
+  q->cs.base_lvl = -10.0;
+  common::StudyPoint& p = q->in.pt[0];
+  p.n_bk = 3;
+  p.bk_x = {8.0, 8.0, 8.0};
+  p.bk_y = {0.0, -5.0, -10.0};
+  quaywall::EarthPressureRecord& d = q->d[0];
+  d.pa[0] = {0.0, 10.0};
+  d.pa[1] = {15.0, 40.0};
+  d.hh[0] = d.hh[1] = 5.0;
+  quaywall::ResidualWaterRecord& z = q->zsu[0];
+  z.st = 3;
+  z.n = 1;
+  z.shp[0] = 0;
+  z.yt[0] = -5.0;
+  z.yb[0] = -10.0;
+  z.pt[0] = 0.0;
+  z.pb[0] = 20.0;
+  return q;
+}
+
+struct GzmFiles {
+  Lines list, sheet;
+};
+
+GzmFiles run_gzm(quaywall::Quaywall& q, const char* list, const char* sheet, const char* zumen = nullptr) {
+  kbwtest::TempDir dir;
+  kbwtest::ChangeDir cd(dir.path());
+  if (zumen != nullptr) kbwtest::write_file(dir.file("ZUMEN.DAT"), zumen);
+  EXPECT_EQ(quaywall::drw_gzm(q), 0);
+  return {split_lines(read_file(dir.file(list))), split_lines(read_file(dir.file(sheet)))};
+}
+
+bool ends_with(const Lines& l, const Lines& tail) {
+  return l.size() >= tail.size() && std::equal(tail.begin(), tail.end(), l.end() - tail.size());
+}
+
+TEST(ExternalForces, SheetOfTwoSoilLayersAndAResidualWaterPiece) {
+  auto q = two_layer_wall();
+  GzmFiles r = run_gzm(*q, "KBW06GZM.PDT", "M_GZM0A.PZK");
+  ASSERT_EQ(r.list.size(), 3u);
+  EXPECT_EQ(r.list[0], sjis(u8"外力総括図　　　 CAP"));
+  EXPECT_EQ(r.list[2], "$1                  M_GZM0A.PZK");  // no end directive follows
+  ASSERT_GT(r.sheet.size(), 8u);
+  EXPECT_EQ(r.sheet[6], "L  400  300  400 6200 0 3");
+  EXPECT_EQ(r.sheet[8], sjis(u8"《 外 力 総 括 図 》 CAP 〈 ａ点 -10.000 m 〉"));
+  // Earth pressure: p_max 40 drawn 800 long, 20 units per kN/m2, base line
+  // at col_y[5] = 2835: P(10) = 2635, P(15) = 2535, P(40) = 2035. The value
+  // row LY = 2835 − 800 − 105 = 1930, labels at LY − 70 = 1860, leaders up
+  // to LY − 35 − 490 = 1405. Triangle numbers at the thirds plus 30 and
+  // n·60/4 = 15. Thicknesses "5.000" (W = 5·70/2 = 175) centred on the
+  // dimension at Y0 + 70 = 2905, texts at Y0 + 110 = 2945.
+  // Residual water: 20 kN/m2 drawn 350 long from col_y[8] = 1275.
+  Lines want = {
+      "L 3630 2835 1185 2835 0 1", "L 1185 2835 1185 2835 0 1",
+      // layer 0, from 0 to 10 kN/m2
+      "L 1185 2835 1185 2835 0 1", "L 1185 2835 2408 2635 0 1", "L 2408 2635 2408 2835 0 1",
+      "L 2408 2835 1185 2835 1 1", "K 2030 2783   60   60   90 2", "1",
+      "L 1185 2765 1185 1930 0 1", "L 1185 1930 1185 1895 0 1", "L 1185 1895 1185 1405 0 1",
+      "K 1171 1860   70   70   90 2", "  0.000 kN/m\\U2",
+      // its bottom leader from the larger intensity below the boundary, P(15) − 70
+      "L 2408 2465 2408 1930 0 1", "L 2408 1930 2408 1895 0 1", "L 2408 1895 2408 1405 0 1",
+      "K 2394 1860   70   70   90 2", " 10.000 kN/m\\U2",
+      "Y 1185 2905 2408 2905   50   30 2", "K 1884 2945   70   70  180 2", "5.000",
+      "L 1185 2842 1185 3109 0 1",
+      // layer 1, from 15 to 40 kN/m2: the jump gets a second label at 2408 + 84
+      "L 2408 2835 2408 2535 0 1", "L 2408 2535 3630 2035 0 1", "L 3630 2035 3630 2835 0 1",
+      "L 3630 2835 2408 2535 1 1", "K 2845 2750   60   60   90 2", "2", "K 3252 2483   60   60   90 2", "3",
+      "K 2492 1860   70   70   90 2", " 15.000 kN/m\\U2",
+      "L 3630 1965 3630 1930 0 1", "L 3630 1930 3630 1895 0 1", "L 3630 1895 3630 1405 0 1",
+      "K 3616 1860   70   70   90 2", " 40.000 kN/m\\U2",
+      "Y 2408 2905 3630 2905   50   30 2", "K 3107 2945   70   70  180 2", "5.000",
+      "L 2408 2842 2408 2990 0 1", "L 3630 2842 3630 3109 0 1",
+      // the residual water triangle
+      "L 2408 1275 2408 1275 0 2", "L 2408 1275 3630  925 0 2", "L 3630  925 3630 1275 0 2",
+      "L 3630 1275 2408 1275 0 2", "K 3252 1173   60   60   90 2", "1",
+      "L 3630  855 3630  365 0 2", "K 3616  820   70   70   90 2", " 20.000 kN/m\\U2",
+  };
+  EXPECT_TRUE(ends_with(r.sheet, want)) << r.sheet.size();
+}
+
+TEST(ExternalForces, ResidualWaterNotesInsteadOfTheFigure) {
+  auto q = two_layer_wall();
+  struct Case {
+    int st;
+    Lines texts;
+  };
+  const Case cases[] = {
+      {0, {sjis(u8"残留水圧は"), sjis(u8"  考慮しない")}},
+      {1, {sjis(u8"水位差0.0のため"), sjis(u8"残留水圧は"), sjis(u8"作用しない")}},
+      {2, {sjis(u8"残留水圧は"), sjis(u8"  作用しない")}},
+  };
+  for (const Case& c : cases) {
+    q->zsu[0].st = c.st;
+    GzmFiles r = run_gzm(*q, "KBW06GZM.PDT", "M_GZM0A.PZK");
+    // The notes at x 2000, 2120, 2240 and y 7·60 + 550 = 970 close the sheet.
+    Lines want;
+    for (std::size_t k = 0; k < c.texts.size(); ++k) {
+      want.push_back("K " + std::to_string(2000 + 120 * static_cast<int>(k)) + "  970   60   60   90 2");
+      want.push_back(c.texts[k]);
+    }
+    EXPECT_TRUE(ends_with(r.sheet, want)) << c.st;
+  }
+}
+
+TEST(ExternalForces, NoPositiveIntensityDrawsNoFigure) {
+  auto q = two_layer_wall();
+  q->d[0].pa = {};
+  q->zsu[0].pb[0] = 0.0;
+  GzmFiles r = run_gzm(*q, "KBW06GZM.PDT", "M_GZM0A.PZK");
+  for (const std::string& l : r.sheet) {
+    EXPECT_EQ(l.find(" 0 1"), std::string::npos) << l;  // no pen-1 figure line
+    EXPECT_EQ(l.find("kN/m\\U2"), std::string::npos) << l;
+  }
+}
+
+TEST(ExternalForces, WaveCaseNamesAndTurnedSheet) {
+  auto q = two_layer_wall();
+  q->cs.phase = 1;
+  q->cs.wave_no = 1;
+  std::snprintf(q->in.wave.wv_name[1], 16, "%s", "WV");
+  GzmFiles r = run_gzm(*q, "KBW56GZM.PDT", "M_GZM5A.PZK", "1\n");
+  ASSERT_EQ(r.list.size(), 3u);
+  EXPECT_EQ(r.list[0], sjis(u8"外力総括図　　　　[引波時 WV]"));
+  EXPECT_EQ(r.list[2], "$1                  M_GZM5A.PZK");
+  ASSERT_GT(r.sheet.size(), 8u);
+  // Turned by ZUMEN.DAT: the separator lies at x 3700.
+  EXPECT_EQ(r.sheet[6], "L 3700 6200 3700  300 0 3");
+  EXPECT_EQ(r.sheet[8], sjis(u8"《 外 力 総 括 図 》 引き波時 WV 〈 ａ点 -10.000 m 〉"));
+}
+
+}  // namespace
