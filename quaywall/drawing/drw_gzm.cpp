@@ -64,16 +64,9 @@ std::string gzm_title(const Quaywall& q, int s) {
 int drw_gzm(Quaywall& q) {
   const int zumen = common::rd_zumen();
   gzm_layout(q.lay);
-  const CaseState& cs = q.cs;
-  const int c = case_digit(cs);
-  char name[32];
-  std::snprintf(name, sizeof name, "KBW%1d6GZM.PDT", c);
+  const int c = case_digit(q.cs);
   platform::TextWriter list;
-  if (cs.phase == 1) {
-    common::pdt_create(list, name, q.in.job, "外力総括図　　　　[引波時 %s]", case_title(q));
-  } else {
-    common::pdt_create(list, name, q.in.job, "外力総括図　　　 %s", case_title(q));
-  }
+  open_drawing_list(q, list, "6GZM", "外力総括図");
   const int n_pt = std::min<int>(point_count(q), static_cast<int>(std::min(q.d.size(), q.zsu.size())));
   for (int s = 0; s < n_pt; ++s) {
     char sheet_name[32];
@@ -112,7 +105,7 @@ int gzm_earth(Quaywall& q, int s, platform::TextWriter& file) {
   if (lay.p_scale <= 0) return 0;
   const common::StudyPoint& pt = q.in.pt[s];
   const EarthPressureRecord& d = q.d[s];
-  const int n_bk = std::min(pt.n_bk, static_cast<int>(kMaxLayers));
+  const int n_bk = std::min(pt.n_bk, static_cast<int>(common::kMaxBackPoints));
   const int last_k = n_bk - 2;  // the last layer of the list
   auto drawn = [&](int k) { return std::fabs(pt.bk_y[k] - pt.bk_y[k + 1]) >= 0.0001; };
   int first = -1;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "quaywall/drawing/steps.h"
+#include "tests/quaywall/drawing/grammar.h"
 #include "tests/quaywall/stability/simple_wall.h"
 #include "tests/support/test_support.h"
 
@@ -58,7 +59,9 @@ GzmFiles run_gzm(quaywall::Quaywall& q, const char* list, const char* sheet, con
   kbwtest::ChangeDir cd(dir.path());
   if (zumen != nullptr) kbwtest::write_file(dir.file("ZUMEN.DAT"), zumen);
   EXPECT_EQ(quaywall::drw_gzm(q), 0);
-  return {split_lines(read_file(dir.file(list))), split_lines(read_file(dir.file(sheet)))};
+  GzmFiles r{split_lines(read_file(dir.file(list))), split_lines(read_file(dir.file(sheet)))};
+  for (const std::string& f : drwtest::grammar_faults(r.sheet)) ADD_FAILURE() << sheet << " " << f;
+  return r;
 }
 
 bool ends_with(const Lines& l, const Lines& tail) {
@@ -107,6 +110,58 @@ TEST(ExternalForces, SheetOfTwoSoilLayersAndAResidualWaterPiece) {
       "L 3630  855 3630  365 0 2", "K 3616  820   70   70   90 2", " 20.000 kN/m\\U2",
   };
   EXPECT_TRUE(ends_with(r.sheet, want)) << r.sheet.size();
+}
+
+bool has(const Lines& l, const std::string& s) { return std::find(l.begin(), l.end(), s) != l.end(); }
+
+TEST(ExternalForces, ZeroLayersAreSkippedAndCloseLabelsPushedOn) {
+  auto q = two_layer_wall();
+  common::StudyPoint& p = q->in.pt[0];
+  // A layer of no thickness first, two thin layers of 0.3 m (73 and 74
+  // units: dimensions without heads), then the rest down to the base.
+  p.n_bk = 5;
+  p.bk_y = {0.0, 0.0, -0.3, -0.6, -10.0};
+  quaywall::EarthPressureRecord& d = q->d[0];
+  d.pa[0] = {0.0, 0.0};
+  d.pa[1] = {0.0, 5.0};
+  d.pa[2] = {5.0, 8.0};
+  d.pa[3] = {12.0, 30.0};
+  d.hh = {0.0, 0.3, 0.3, 9.4};
+  q->zsu[0].st = 0;
+  GzmFiles r = run_gzm(*q, "KBW06GZM.PDT", "M_GZM0A.PZK");
+  // Levels 0, −0.3, −0.6, −10 at sheet x 1185, 1259, 1332, 3630; 30 kN/m2
+  // is drawn 800 long (26.67 units per kN/m2): P(5) = 2702, P(8) = 2622,
+  // P(12) = 2515, P(30) = 2035; LY = 2835 − 800 − 105 = 1930.
+  auto it = std::find(r.sheet.begin(), r.sheet.end(), "L 3630 2835 1185 2835 0 1");
+  ASSERT_NE(it, r.sheet.end());
+  Lines texts;
+  for (; it != r.sheet.end() && *it != "K 2000  970   60   60   90 2"; ++it) {
+    if ((*it)[0] == 'K') {
+      texts.push_back(*it);
+      texts.push_back(*(it + 1));
+    }
+  }
+  Lines want = {
+      // layer 1: one triangle number; its bottom label 1259 − 1171 < 112
+      // from the top one, pushed on to 1171 + 112 − 14
+      "K 1264 2805   60   60   90 2", "1", "K 1171 1860   70   70   90 2", "  0.000 kN/m\\U2",
+      "K 1269 1860   70   70   90 2", "  5.000 kN/m\\U2", "K 1309 2945   70   70  180 2", "0.300",
+      // layer 2: the same 5 kN/m2 on both sides of its top: no second label;
+      // its thickness text would run into the one before: one row on
+      "K 1313 2805   60   60   90 2", "2", "K 1337 2734   60   60   90 2", "3",
+      "K 1381 1860   70   70   90 2", "  8.000 kN/m\\U2", "K 1383 3029   70   70  180 2", "0.300",
+      // layer 3: a jump from 8 to 12, labelled beside the corner 1395 + 84
+      "K 2128 2743   60   60   90 2", "4", "K 2894 2476   60   60   90 2", "5",
+      "K 1479 1860   70   70   90 2", " 12.000 kN/m\\U2", "K 3616 1860   70   70   90 2", " 30.000 kN/m\\U2",
+      "K 2569 2945   70   70  180 2", "9.400",
+  };
+  EXPECT_EQ(texts, want);
+  for (const char* l : {"L 1259 2632 1259 1930 0 1", "L 1259 1930 1283 1895 0 1", "L 1283 1895 1283 1405 0 1",
+                        "L 1332 2445 1332 1930 0 1", "L 1332 1930 1395 1895 0 1", "L 1395 1895 1395 1405 0 1",
+                        "L 1185 2905 1259 2905 0 1", "L 1259 2905 1332 2905 0 1",
+                        "Y 1332 2905 3630 2905   50   30 2"}) {
+    EXPECT_TRUE(has(r.sheet, l)) << l;
+  }
 }
 
 TEST(ExternalForces, ResidualWaterNotesInsteadOfTheFigure) {
