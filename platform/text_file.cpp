@@ -53,6 +53,11 @@ int TextReader::get() {
 }
 
 LineRead TextReader::read_line(char* buf, std::size_t size) {
+  std::size_t len = 0;
+  return read_line(buf, size, &len);
+}
+
+LineRead TextReader::read_line(char* buf, std::size_t size, std::size_t* len) {
   std::size_t cap = size >= 2 ? size - 2 : 0;
   std::size_t n = 0;
   bool too_long = false;
@@ -74,6 +79,7 @@ LineRead TextReader::read_line(char* buf, std::size_t size) {
   // A CR before the line end (or before the end of the file) belongs to the line end.
   if (n > 0 && buf[n - 1] == '\r' && !too_long) --n;
   if (size > 0) buf[n] = '\0';
+  *len = n;
   if (too_long) return LineRead::kTooLong;
   if (!any) return LineRead::kNone;
   return c == '\n' ? LineRead::kLine : LineRead::kLastLine;

@@ -43,6 +43,9 @@ class TextReader {
   // removed). A line holds at most size - 2 bytes, so that the line and its
   // line feed fit a buffer of size bytes as the C library's fgets reads it.
   LineRead read_line(char* buf, std::size_t size);
+  // The same, also giving the number of bytes of the line kept in buf (a NUL
+  // byte inside the line counts as one of them).
+  LineRead read_line(char* buf, std::size_t size, std::size_t* len);
 
   // Reads the next piece of a line as the C library's fgets reads a text
   // stream: at most size - 1 bytes, a line end (LF or CR LF) counting as one

@@ -9,8 +9,10 @@
 
 #include "common/input_model.h"
 #include "platform/window.h"
+#include "quaywall/drawing/records.h"
 #include "quaywall/frame/records.h"
 #include "quaywall/pressure/records.h"
+#include "quaywall/stability/exchange_records.h"
 #include "quaywall/weight/records.h"
 
 namespace quaywall {
@@ -32,6 +34,7 @@ struct Quaywall {
   std::vector<WallSurcharge> jk;
   std::vector<OtherForceLoads> sg;
   std::vector<NegativePressureRecord> ha;
+  WaveData wd;  // wave data of the current wave-recession case
 
   // The soil and study-point input as read, restored before every case.
   common::BackfillSoil save_soil;
@@ -66,6 +69,15 @@ struct Quaywall {
   std::array<CaseResult, 7> case_res{};  // per case digit
   std::array<SinCase, 4> sin{};          // design cases for the .SIN file
   KsnValues ksn;
+  Kl2Values kl2;  // values of the L-shaped block exchange file
+
+  // The drawing state of the cross-section diagrams and the sheet state of
+  // the ground reaction sheets.
+  DrawLayout lay;
+  JzmSheet jzm;
 };
+
+// Digit of the per-case file names of the current case.
+inline int case_digit(const Quaywall& q) { return case_digit(q.cs); }
 
 }  // namespace quaywall

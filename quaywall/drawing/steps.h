@@ -11,6 +11,15 @@ int drw_gzm(Quaywall& q);
 int drw_jzm(Quaywall& q, const BrgWork& brg_work);
 // Study-conditions diagram (KBW<c>1KZM.PDT and M_GZM<c>0.PZK).
 int drw_cond(Quaywall& q);
+// Graph of the safety factors of the continuous calculation against the tide
+// level (KBWTRSG.PDT) from the first n_trial trial records.
+int drw_grp(Quaywall& q);
+// Sheets of the dynamic water pressure, one per study point, announced in the
+// open list KBW<c>2DSA.PDT.
+int drw_dsu(Quaywall& q, platform::TextWriter& list);
+// Sheets of the negative wave pressure and uplift, one per study point,
+// announced in the open list KBW<c>2HAT.PDT.
+int drw_zhat(Quaywall& q, platform::TextWriter& list);
 
 // Load conversion sheets of the earth pressure list: the fill-load wedges
 // (M_MRD<c><P><s>.PZK) and the partial-zone wedges (M_JSK<c><P><s>.PZK), each

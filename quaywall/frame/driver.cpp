@@ -12,8 +12,10 @@
 #include "platform/message_box.h"
 #include "platform/process.h"
 #include "quaywall/drawing/steps.h"
+#include "quaywall/frame/case_steps.h"
 #include "quaywall/frame/progress.h"
 #include "quaywall/frame/skj_report.h"
+#include "quaywall/frame/trials.h"
 #include "quaywall/frame/work.h"
 #include "quaywall/pressure/steps.h"
 #include "quaywall/stability/steps.h"
@@ -338,6 +340,82 @@ void design_cases(Quaywall& q, int& csv_append) {
   platform::message_box("常時／地震時 正常終了しました。", "END", platform::kBoxOk, platform::kIconNone);
 }
 
+// ------------------------------------------------------ wave-recession cases
+
+// The results of computed wave-recession case w for the results summary: those
+// of a design case, with the case name, the still water level and the
+// negative wave pressure and uplift.
+void store_wave_case(Quaywall& q, int w) {
+  const common::WaveCase& wv = q.in.wave;
+  store_case(q, 4 + w, wv.wv_lvl[w]);
+  CaseResult& r = q.case_res[4 + w];
+  common::copy_text(r.name, wv.wv_name[w]);
+  for (int i = 0; i < used_points(q); ++i) {
+    r.pp[i] = q.g[i].pp;
+    r.pu[i] = q.g[i].pu;
+    r.mpp[i] = q.g[i].mpp;
+    r.mpu[i] = q.g[i].mpu;
+  }
+}
+
+// One enabled wave-recession case, q.cs.wave_no: the steps of a design case
+// with the negative wave pressure and uplift in place of the dynamic water
+// pressure, without progress lines, surcharge-on-wall list and
+// study-conditions drawing.
+void wave_case(Quaywall& q, int& csv_append, int& lblk_done) {
+  CaseState& cs = q.cs;
+  const BrgWork& brg = q.brg_work;
+  save_input(q, 1);
+  set_rwl_wave(q);
+  set_load_flg(q);
+  set_strip(q);
+  calc_ep(q);
+  ++cs.sec_no;
+  calc_ha(q);
+  ++cs.sec_no;
+  weight_to_reaction(q);
+  wr_res(q, csv_append, brg);
+  wr_hsk(q, csv_append, brg);
+  // Only the first computed wave case gives the L-shaped block values.
+  if (lblk_done == 0 && cs.lblk_on == 1) {
+    get_lblk(q, 2, brg);
+    lblk_done = 1;
+  }
+  csv_append = 1;
+  ++cs.chap_no;
+  store_wave_case(q, cs.wave_no);
+}
+
+// The wave-recession cases, then the results summary and the .KL2 file. The
+// chapters go on from the design cases; the CSV files are appended to when a
+// design case created them.
+void wave_cases(Quaywall& q, int& csv_append) {
+  CaseState& cs = q.cs;
+  q.in.dc.rwl = cs.rwl_in;
+  clr_result(q);
+  cs.cond = 0;
+  cs.phase = 1;
+  int lblk_done = 0;
+  if (q.in.wave.wave_on != 1) {
+    if (cs.lblk_on == 1) wr_kl2(q);
+    wr_summary(q);
+    return;
+  }
+  for (int w = 0; w < 3; ++w) {
+    cs.wave_no = w;
+    cs.tide = 0;  // the wave cases select their data by phase and wave_no; tide keeps a valid index
+    cs.cond = 0;
+    cs.sec_no = 1;
+    clr_bear(q, q.brg_work);
+    clr_result(q);
+    if (q.in.wave.wv_on[w] != 1) continue;
+    wave_case(q, csv_append, lblk_done);
+  }
+  wr_summary(q);
+  if (cs.lblk_on == 1) wr_kl2(q);
+  platform::message_box("引き波時 正常終了しました。", "END", platform::kBoxOk, platform::kIconNone);
+}
+
 }  // namespace
 
 int rd_flg(Quaywall& q) {
@@ -349,8 +427,10 @@ int rd_flg(Quaywall& q) {
 
 int main(Quaywall& q) {
   start_up(q);
+  continuous_calc(q);
   int csv_append = 0;  // 0 until the first computed case has created the result CSV files
   design_cases(q, csv_append);
+  wave_cases(q, csv_append);
   return 0;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The case driver of quaywall: reads the input, prepares the program data,
-// writes the input-conditions chapter and computes the design cases.
+// writes the input-conditions chapter and computes the continuous
+// calculation, the design cases and the wave-recession cases.
 #include "quaywall/state.h"
 
 namespace quaywall {

@@ -43,6 +43,10 @@ struct CaseState {
   char sec_pfx[24] = {};      // prefix of numbered study-point captions
 };
 
+// Digit of the per-case file names: cond + 2·tide in the design and trial
+// cases, 4 + wave_no in a wave-recession case.
+inline int case_digit(const CaseState& cs) { return cs.phase == 1 ? 4 + cs.wave_no : cs.cond + 2 * cs.tide; }
+
 // Values of the one-line flag files.
 struct FlagSettings {
   int keson = 1;       // KESON: centroid rule of the corner haunches (0 a third, else the rule of the members)

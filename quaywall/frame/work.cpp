@@ -138,13 +138,17 @@ int clr_result(Quaywall& q) {
 }
 
 int clr_bear(Quaywall& /*q*/, const BrgWork& brg_work) {
-  // Only the reaction and the per-section results; the other fields keep the
-  // values of the previous case.
+  // The reaction, the per-section results and the two-layer values, which
+  // the result files and the summary read also in a case whose bearing study
+  // was cancelled; the other fields keep the values of the previous case.
   for (BearingWork* bw : brg_work) {
     if (bw == nullptr) continue;
     bw->p1 = bw->p2 = bw->b = bw->bd = bw->x = bw->e = bw->th = 0.0;
     bw->kind = 0;
     bw->done = 0;
+    bw->sw2 = {};
+    bw->dec = {};
+    bw->tl = {};
     for (int k = 0; k < common::kMaxSections; ++k) {
       bw->bw1[k] = bw->p1m[k] = bw->p2m[k] = 0.0;
       bw->bw2[k] = bw->p1l[k] = bw->p2l[k] = 0.0;

@@ -153,8 +153,6 @@ bool layer_thick(const common::StudyPoint& p, int j) { return std::fabs(p.bk_y[j
 
 int load_case(const Quaywall& q) { return q.cs.phase != 0 ? 4 : q.cs.cond + 2 * q.cs.tide; }
 
-int case_digit(const Quaywall& q) { return q.cs.phase != 0 ? 4 + q.cs.wave_no : q.cs.cond + 2 * q.cs.tide; }
-
 // The fill shape is on exactly when the switch is 1, as every step that
 // draws or weighs the fill tests it.
 bool fill_shape(const Quaywall& q) { return q.in.fp.fill_on == 1; }

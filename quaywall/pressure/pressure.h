@@ -57,7 +57,6 @@ int last_thick(const common::StudyPoint& p);
 
 // Shared facts of a case.
 int load_case(const Quaywall& q);    // column of the surcharge intensities
-int case_digit(const Quaywall& q);   // digit of the per-case file names
 bool fill_shape(const Quaywall& q);  // the ground surface is given as a fill profile
 // Study points in use (n_pt within the capacity and the allocated arrays).
 int study_points(const Quaywall& q);

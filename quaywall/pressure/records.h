@@ -71,6 +71,22 @@ struct NegativePressureRecord {
   double pu = 0;                    // uplift ordinate at this plane
 };
 
+// Wave data of the current wave-recession case, rewritten by every
+// negative wave pressure step.
+struct WaveData {
+  int brk = 0;         // 1 breaking-wave form (0.5 w H), 0 standing-wave form
+  double wave_h = 0;   // wave height H
+  double wave_t = 0;   // wave period T (s)
+  double wave_l = 0;   // wave length L (0.001)
+  double depth_h = 0;  // water depth h at the wall, SWL - sb_h
+  double depth_d = 0;  // water depth d of the breaking test, SWL - sb_d
+  double dlt0 = 0;     // rise delta0 of the mean level of the standing wave (0.001)
+  double p1 = 0;       // pressure p1' at the trough level (0.001)
+  double p2 = 0;       // pressure p2 at the sea bottom (0.001)
+  double pu0 = 0;      // uplift ordinate at the base level
+  double pbr = 0;      // pressure 0.5 w H of the breaking-wave form (0.001)
+};
+
 // Capacities of a failure wedge: one polygon per fill region (five fill
 // layers, one of them split at R.W.L.) and the points of one polygon.
 constexpr int kWedgePolys = 6;

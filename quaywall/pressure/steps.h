@@ -11,5 +11,8 @@ int set_strip(Quaywall& q);
 int calc_ep(Quaywall& q);
 // Dynamic water pressure of a seismic case (KBW<c>2DSA.PDT).
 int calc_dsu(Quaywall& q);
+// Negative wave pressure and negative uplift of a wave-recession case
+// (KBW<c>2HAT.PDT).
+int calc_ha(Quaywall& q);
 
 }  // namespace quaywall

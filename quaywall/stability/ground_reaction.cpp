@@ -14,6 +14,7 @@
 #include "common/rounding.h"
 #include "platform/message_box.h"
 #include "platform/process.h"
+#include "quaywall/stability/bearing.h"
 #include "quaywall/stability/stability.h"
 #include "quaywall/stability/steps.h"
 
@@ -21,7 +22,6 @@ namespace quaywall {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kTwoThirds = 0.6666666666666666;
 
 // Away from zero to 0.001, the mode of ground reactions.
@@ -81,7 +81,7 @@ int calc_react(Quaywall& q, BearingWork& w, int s, platform::TextWriter& list) {
   }
 
   if (ecc_neg == 1 && d > b) {
-    char text[512];
+    char text[1024];
     std::snprintf(text, sizeof text,
                   "偏心位置が底面幅より後に位置します。\n"
                   "このまま偏心方向を逆にして計算する場合[はい]を、\n"

@@ -11,8 +11,6 @@
 
 namespace quaywall {
 
-int case_digit(const CaseState& cs) { return cs.phase == 1 ? 4 + cs.wave_no : cs.cond + 2 * cs.tide; }
-
 int load_slot(const CaseState& cs) {
   if (cs.phase == 1) return 2;
   if (cs.tide == 0) return cs.cond == 0 ? 0 : 1;

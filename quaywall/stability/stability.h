@@ -12,10 +12,6 @@ namespace quaywall {
 
 // ---------------------------------------------------------------- helpers
 
-// Digit of the per-case file names: cond + 2 tide, or 4 + wave_no in a
-// wave-recession case.
-int case_digit(const CaseState& cs);
-
 // Slot of the other external forces of the case: 0 normal L.W.L., 1 seismic
 // L.W.L., 2 wave recession, 3 normal H.W.L., 4 seismic H.W.L.
 int load_slot(const CaseState& cs);

@@ -28,5 +28,11 @@ int get_lblk(Quaywall& q, int slot, const BrgWork& brg_work);
 int wr_sin(Quaywall& q);
 // The .KSN exchange file of the caisson detail design (only with a caisson).
 int wr_ksn(Quaywall& q);
+// The .KL2 exchange file of the L-shaped block design, at the end of the run.
+int wr_kl2(Quaywall& q);
+// Result files of the continuous calculation from its first n trial rows.
+int wr_trs(Quaywall& q, int n);
+// Results summary KBWTTKEK.PDT with one sheet M_KEKKA<c>.PZK per computed case.
+int wr_summary(Quaywall& q);
 
 }  // namespace quaywall

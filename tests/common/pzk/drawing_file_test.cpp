@@ -307,4 +307,14 @@ TEST(SheetTurningDeath, SheetThatCannotBeRewrittenIsKept) {
       EXPECT_FALSE(file_exists("ZUMEN.TMP"));
     }
   }
+  {
+    // A text line longer than any line a writer makes (4094 bytes) is refused, not split.
+    TempDir d;
+    ChangeDir cd(d.path());
+    const std::string broken = sheet + crlf({"K  100  200   70   70   90 2", std::string(5000, 'x')});
+    write_file("M_A.PZK", broken);
+    EXPECT_EXIT(turn("M_A.PZK"), testing::ExitedWithCode(1), "\\[error\\].*M_A.PZK.* 5 ");
+    EXPECT_EQ(read_file("M_A.PZK"), broken);
+    EXPECT_FALSE(file_exists("ZUMEN.TMP"));
+  }
 }

@@ -45,6 +45,8 @@ std::vector<std::string> operator+(std::vector<std::string> a, const std::vector
 }
 
 const std::vector<std::string> kExchangeFiles = {"wr_sin", "wr_ksn"};
+// The end of a run without wave-recession cases and without an L-shaped block.
+const std::vector<std::string> kRunEnd = {"wr_summary"};
 
 // Record lengths of kbwblk.cal by block type (type line included).
 int block_record_lines(int type) {
@@ -144,7 +146,7 @@ TEST_F(Driver, DisabledCasesAreSkippedAndTheComputedOnesNumberedFromChapterTwo) 
          {{"set_strip", 1}, {"calc_ep", 1}, {"calc_wt", 2}, {"calc_load", 3}, {"wr_jsk", 3}, {"calc_stab", 3},
           {"calc_bear", 4}, {"drw_gzm", 5}, {"drw_jzm", 5}, {"wr_res", 5, "append=1"}, {"wr_hsk", 5, "append=1"},
           {"drw_cond", 5}}) +
-      kExchangeFiles;
+      kExchangeFiles + kRunEnd;
   EXPECT_EQ(log(), expected);
   EXPECT_EQ(q_->case_res[0].id, -1);
   EXPECT_EQ(q_->case_res[1].id, 1);
@@ -183,14 +185,14 @@ TEST_F(Driver, ListsThatWereWrittenMoveTheLaterSectionsUp) {
          {{"set_strip", 1}, {"calc_ep", 1}, {"calc_dsu", 2, "dsu_wl=0"}, {"calc_wt", 3}, {"calc_load", 4},
           {"wr_jsk", 4}, {"calc_stab", 5}, {"calc_bear", 6}, {"drw_gzm", 7}, {"drw_jzm", 7},
           {"wr_res", 7, "append=1"}, {"wr_hsk", 7, "append=1"}, {"drw_cond", 7}}) +
-      kExchangeFiles;
+      kExchangeFiles + kRunEnd;
   EXPECT_EQ(log(), expected);
 }
 
 TEST_F(Driver, NoCaseEnabledStillWritesTheExchangeFilesAndShowsTheEndNotice) {
   set_cases("0,0,0,0");
   std::string err = run();
-  EXPECT_EQ(log(), kExchangeFiles);
+  EXPECT_EQ(log(), kExchangeFiles + kRunEnd);
   EXPECT_EQ(err, kbwtest::utf8(kEnd));
   for (const auto& r : q_->case_res) EXPECT_EQ(r.id, -1);
   for (const auto& s : q_->sin) {
@@ -616,6 +618,326 @@ TEST_F(Driver, StartUpStampsTheRunTimeAndSetsTheCaseState) {
   ASSERT_GE(page.size(), 12u);
   EXPECT_EQ(page[9], "   " + kbwtest::sjis(u8"壁体天端高") + std::string(48, ' ') + "  3.000 (m)");
   EXPECT_EQ(page[11], "   " + kbwtest::sjis(u8"壁体底面高") + std::string(48, ' ') + "-12.500 (m)");
+}
+
+// ------------------------------------------ continuous calculation and waves
+
+const char8_t* const kTrialEnd = u8"[END] 連続計算(L.W.L.～H.W.L.) 正常終了しました。\n";
+const char8_t* const kWaveEnd = u8"[END] 引き波時 正常終了しました。\n";
+
+// Lines of the condition file behind the fill layers (the example has none).
+constexpr int kTrials = 226;      // trs_on, trs_step
+constexpr int kWaveRules = 221;   // ecc_neg ... wv_rwl, wv_dec, pu_mode
+
+// The message boxes among the lines written on standard error, each with its
+// line feed.
+std::string boxes(const std::string& err) {
+  std::string out;
+  for (std::size_t p = 0; p < err.size();) {
+    std::size_t e = err.find('\n', p);
+    e = e == std::string::npos ? err.size() : e + 1;
+    if (err[p] == '[') out += err.substr(p, e - p);
+    p = e;
+  }
+  return out;
+}
+
+class Phases : public Driver {
+ protected:
+  // The continuous calculation from L.W.L. lwl to H.W.L. hwl at the pitch.
+  void set_trials(double lwl, double hwl, double step, int rwl_rule = 1) {
+    char l8[96], l226[64];
+    std::snprintf(l8, sizeof l8, "%.17g,%.17g,0.6,0,0,0,0,0", hwl, lwl);
+    std::snprintf(l226, sizeof l226, "1,%.17g", step);
+    set_line("kbwjkn.cal", 8, l8);
+    set_line("kbwjkn.cal", 9, std::to_string(rwl_rule));
+    set_line("kbwjkn.cal", kTrials, l226);
+  }
+  // The wave-recession group: switches of the three cases and their still
+  // water levels; the R.W.L. rule 0 (a third of H.W.L. above the level) to
+  // two decimals.
+  void set_waves(const char* on, const char* levels) {
+    set_line("kbwjkn.cal", kbwtest::caisson::kWaveOn, "1");
+    set_line("kbwjkn.cal", kbwtest::caisson::kWaveOn + 2, on);
+    set_line("kbwjkn.cal", kbwtest::caisson::kWaveOn + 3, levels);
+    set_line("kbwjkn.cal", kWaveRules, "0,0,0,0,0,2,0");
+  }
+  // The steps of the log, without the exchange and result files.
+  std::vector<std::string> steps_named(const std::string& name) {
+    std::vector<std::string> out;
+    for (const auto& l : log()) {
+      if (l.rfind(name + " ", 0) == 0 || l == name) out.push_back(l);
+    }
+    return out;
+  }
+};
+
+TEST_F(Phases, TrialLevelsStepFromLowWaterAndTheLastIsCutToHighWater) {
+  struct Row {
+    const char* what;
+    double lwl, hwl, step;
+    std::vector<double> levels;  // the tide levels of the trials, in order
+  } rows[] = {
+      {"whole pitches", 0.0, 2.0, 0.5, {0.0, 0.5, 1.0, 1.5, 2.0}},
+      {"the last cut to H.W.L.", 0.0, 1.2, 0.5, {0.0, 0.5, 1.0, 1.2}},
+      {"H.W.L. equal to L.W.L.", 1.0, 1.0, 0.5, {1.0}},
+      // (0.0 - 0.3) / 0.5 = -0.6 truncates to 0: two records, one trial at H.W.L.
+      {"H.W.L. below L.W.L. by less than a pitch", 0.3, 0.0, 0.5, {0.0}},
+      // -1.6 truncates toward zero to -1 (not down to -2): one record.
+      {"H.W.L. 1.6 pitches below L.W.L.", 0.8, 0.0, 0.5, {0.0}},
+      // The running sum of 0.1 reaches 0.6 within 0.0001 on its seventh
+      // level; 0.6 / 0.1 = 5.999999999999999 gives 7 records for the 7 trials.
+      {"a pitch that is not a binary fraction", 0.0, 0.6, 0.1, {0.0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6}},
+      {"H.W.L. two pitches below L.W.L.", 1.0, 0.0, 0.5, {}},
+      {"a pitch of 0", 0.0, 2.0, 0.0, {}},
+      {"a negative pitch", 0.0, 0.3, -0.5, {}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    fresh();
+    set_cases("0,0,0,0");
+    set_trials(row.lwl, row.hwl, row.step);
+    std::vector<double> seen;
+    hook("calc_ep", [&](Quaywall& q) {
+      if (q.cs.cond == 0) seen.push_back(q.in.dc.lwl);
+    });
+    std::string err = run();
+    ASSERT_EQ(seen.size(), row.levels.size());
+    for (std::size_t t = 0; t < seen.size(); ++t) {
+      EXPECT_NEAR(seen[t], row.levels[t], 1e-12) << t;
+      EXPECT_EQ(q_->trs[t].lvl, seen[t]) << t;
+    }
+    int n = static_cast<int>(row.levels.size());
+    EXPECT_EQ(q_->cs.n_trial, n);
+    if (n == 0) {
+      EXPECT_TRUE(steps_named("wr_trs").empty());
+      EXPECT_EQ(boxes(err), kbwtest::utf8(kEnd));
+    } else {
+      EXPECT_EQ(steps_named("wr_trs"), (std::vector<std::string>{"wr_trs " + std::to_string(n)}));
+      EXPECT_EQ(steps_named("drw_grp"), (std::vector<std::string>{"drw_grp n_trial=" + std::to_string(n)}));
+      EXPECT_GE(q_->trs.size(), seen.size());
+      EXPECT_EQ(boxes(err), kbwtest::utf8(kTrialEnd) + kbwtest::utf8(kEnd));
+    }
+  }
+}
+
+TEST_F(Phases, EveryTrialComputesTheNormalAndTheSeismicLowWaterCase) {
+  set_cases("0,0,0,1");
+  set_dsu(1);
+  set_trials(0.0, 1.2, 1.5, 3);
+  result("calc_bear", [](const Quaywall& q) { return q.cs.cond == 1 ? -1 : 0; });
+  struct Seen {
+    double hwl, lwl, rwl;
+    int case_on[4];
+  };
+  std::vector<Seen> seen;
+  hook("calc_ep", [&](Quaywall& q) {
+    const auto& c = q.in.dc.case_on;
+    seen.push_back({q.in.dc.hwl, q.in.dc.lwl, q.in.dc.rwl, {c[0][0], c[0][1], c[1][0], c[1][1]}});
+  });
+  std::string err = run();
+  // Without the surcharge-on-wall list, the result CSV files and the
+  // exchange values; the dynamic water pressure from the trial level.
+  std::vector<Step> normal = {{"set_strip", 1}, {"calc_ep", 1},  {"calc_wt", 2},  {"calc_load", 3},
+                              {"calc_stab", 3}, {"calc_bear", 4}, {"drw_gzm", 5}, {"drw_jzm", 5},
+                              {"drw_cond", 5}};
+  std::vector<Step> seismic = {{"set_strip", 1},  {"calc_ep", 1},   {"calc_dsu", 2, "dsu_wl=1"},
+                               {"calc_wt", 3},    {"calc_load", 4}, {"calc_stab", 4},
+                               {"calc_bear", 5},  {"drw_gzm", 6},   {"drw_cond", 6}};
+  std::vector<std::string> expected = at(0, 0, 2, normal) + at(0, 1, 3, seismic) + at(0, 0, 4, normal) +
+                                      at(0, 1, 5, seismic) + std::vector<std::string>{"wr_trs 2", "drw_grp n_trial=2"};
+  // Then the design phase from chapter 2 again, with its seismic H.W.L. case.
+  expected = expected + at(1, 1, 2, {{"set_strip", 1}, {"calc_ep", 1}, {"calc_dsu", 2, "dsu_wl=0"}});
+  ASSERT_GE(log().size(), expected.size());
+  EXPECT_EQ(std::vector<std::string>(log().begin(), log().begin() + expected.size()), expected);
+
+  // Levels 0.0 and 1.2 (cut); R.W.L. two thirds of the way up to H.W.L. by
+  // rule 3: 0.0 + 2 x 1.2 / 3 = 0.8, and 1.2 at H.W.L.; every trial an L.W.L.
+  // case with both its cases on.
+  ASSERT_EQ(seen.size(), 5u);
+  const double rwl[2] = {0.8, 1.2};
+  for (int k = 0; k < 4; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(seen[k].hwl, 1.2);
+    EXPECT_EQ(seen[k].lwl, k < 2 ? 0.0 : 1.2);
+    EXPECT_NEAR(seen[k].rwl, rwl[k / 2], 1e-12);
+    EXPECT_EQ(std::vector<int>(seen[k].case_on, seen[k].case_on + 4), (std::vector<int>{1, 1, 0, 0}));
+  }
+  // The design case sees the input again: H.W.L. 1.2 as read, L.W.L. 0.0,
+  // R.W.L. = H.W.L. at H.W.L., and its own switches.
+  EXPECT_EQ(seen[4].lwl, 0.0);
+  EXPECT_EQ(seen[4].rwl, 1.2);
+  EXPECT_EQ(std::vector<int>(seen[4].case_on, seen[4].case_on + 4), (std::vector<int>{0, 0, 0, 1}));
+  EXPECT_EQ(q_->trs[1].rwl, 1.2);
+  EXPECT_EQ(q_->trs[1].hwl, 1.2);
+  EXPECT_EQ(q_->trs[1].lwl, 1.2);
+  EXPECT_EQ(q_->in.dc.rwl, 0.6);  // R.W.L. as read once the run is over
+  // The progress shows the trial level once per case, the design case its steps.
+  std::string level0 = kbwtest::utf8(u8"検討潮位 [  +0.000m]\n");
+  std::string level1 = kbwtest::utf8(u8"検討潮位 [  +1.200m]\n");
+  EXPECT_EQ(kbwtest::occurrences(err, level0), 2) << err;
+  EXPECT_EQ(kbwtest::occurrences(err, level1), 2) << err;
+  EXPECT_LT(err.find(kbwtest::utf8(kTrialEnd)), err.find(kbwtest::utf8(u8"〈地震時 H.W.L.〉")));
+}
+
+TEST_F(Phases, TrialRecordsCopyTheResultsOfBothCasesOfTheLevel) {
+  set_cases("0,0,0,0");
+  set_trials(0.0, 1.0, 1.0);
+  hook("calc_stab", fill_results);
+  hook("calc_bear", fill_bearing);
+  run();
+  ASSERT_EQ(q_->cs.n_trial, 2);
+  for (int t = 0; t < 2; ++t) {
+    const quaywall::TrialRecord& r = q_->trs[t];
+    EXPECT_EQ(r.lvl, t * 1.0);
+    for (int c = 0; c < 2; ++c) {  // fill_results keys on tide*2 + cond: trials are L.W.L. cases
+      SCOPED_TRACE("trial " + std::to_string(t) + " cond " + std::to_string(c));
+      for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(r.ph[c][i], val(c, i, 0));
+        EXPECT_EQ(r.pv[c][i], val(c, i, 1));
+        EXPECT_EQ(r.mph[c][i], val(c, i, 2));
+        EXPECT_EQ(r.mpv[c][i], val(c, i, 3));
+        EXPECT_EQ(r.pw[c][i], val(c, i, 4));
+        EXPECT_EQ(r.mpw[c][i], val(c, i, 5));
+        EXPECT_EQ(r.w[c][i], val(c, i, 6));
+        EXPECT_EQ(r.mw[c][i], val(c, i, 7));
+        EXPECT_EQ(r.wh[c][i], val(c, i, 8));
+        EXPECT_EQ(r.mwh[c][i], val(c, i, 9));
+        EXPECT_EQ(r.wf[c][i], val(c, i, 10));
+        EXPECT_EQ(r.mwf[c][i], val(c, i, 11));
+        EXPECT_EQ(r.pdw[c][i], val(c, i, 16));
+        EXPECT_EQ(r.mpdw[c][i], val(c, i, 17));
+        EXPECT_EQ(r.v[c][i][1], val(c, i, 18));
+        EXPECT_EQ(r.h[c][i][1], val(c, i, 19));
+        EXPECT_EQ(r.mv[c][i][1], val(c, i, 20));
+        EXPECT_EQ(r.mh[c][i][1], val(c, i, 21));
+        EXPECT_EQ(r.v[c][i][0], val(c, i, 22));
+        EXPECT_EQ(r.h[c][i][0], val(c, i, 23));
+        EXPECT_EQ(r.mv[c][i][0], val(c, i, 24));
+        EXPECT_EQ(r.mh[c][i][0], val(c, i, 25));
+        EXPECT_EQ(r.fs_sl[c][i][0], val(c, i, 30));
+        EXPECT_EQ(r.fs_sl[c][i][1], val(c, i, 31));
+        EXPECT_EQ(r.fs_ot[c][i][0], val(c, i, 32));
+        EXPECT_EQ(r.fs_ot[c][i][1], val(c, i, 33));
+      }
+      for (int b = 0; b < 2; ++b) {
+        EXPECT_EQ(r.p1[c][b], val(c, b, 50));
+        EXPECT_EQ(r.p2[c][b], val(c, b, 51));
+        EXPECT_EQ(r.bd[c][b], val(c, b, 52));
+        EXPECT_EQ(r.e[c][b], val(c, b, 53));
+        EXPECT_EQ(r.x[c][b], val(c, b, 54));
+        for (int k = 0; k < 5; ++k) {
+          EXPECT_EQ(r.bw1[c][b][k], val(c, b, 60 + k));
+          EXPECT_EQ(r.p1m[c][b][k], val(c, b, 70 + k));
+          EXPECT_EQ(r.p2m[c][b][k], val(c, b, 80 + k));
+          EXPECT_EQ(r.bw2[c][b][k], val(c, b, 90 + k));
+          EXPECT_EQ(r.p1l[c][b][k], val(c, b, 100 + k));
+          EXPECT_EQ(r.p2l[c][b][k], val(c, b, 110 + k));
+          EXPECT_EQ(r.qas[c][b][k], val(c, b, 120 + k));
+          EXPECT_EQ(r.qac[c][b][k], val(c, b, 130 + k));
+        }
+      }
+    }
+  }
+  // Trials keep no case records.
+  for (const auto& r : q_->case_res) EXPECT_EQ(r.id, -1);
+}
+
+TEST_F(Phases, WaveCasesFollowTheDesignCasesAndEndWithTheSummary) {
+  set_cases("1,0,0,0");
+  set_waves("1,0,1,0", "1.2,0.0,0.9,0");
+  result("calc_load", [](const Quaywall& q) { return q.cs.phase == 1 && q.cs.wave_no == 2 ? 0 : -1; });
+  result("calc_bear", [](const Quaywall& q) { return q.cs.phase == 1 && q.cs.wave_no == 2 ? -1 : 0; });
+  std::vector<double> rwl_seen;
+  hook("calc_ep", [&](Quaywall& q) { rwl_seen.push_back(q.in.dc.rwl); });
+  hook("calc_ha", [](Quaywall& q) {
+    for (int i = 0; i < 2; ++i) {
+      q.g[i].pp = 10 * (q.cs.wave_no + 1) + i;
+      q.g[i].mpp = 20 * (q.cs.wave_no + 1) + i;
+      q.g[i].pu = 30 * (q.cs.wave_no + 1) + i;
+      q.g[i].mpu = 40 * (q.cs.wave_no + 1) + i;
+    }
+  });
+  std::vector<double> w_seen;
+  hook("calc_wt", [&](Quaywall& q) {
+    w_seen.push_back(q.g[1].w);
+    q.g[1].w = 100;
+  });
+  std::string err = run();
+  std::vector<std::string> design = at(0, 0, 2,
+                                       {{"set_strip", 1}, {"calc_ep", 1}, {"calc_wt", 2}, {"calc_load", 3},
+                                        {"wr_jsk", 3}, {"calc_stab", 3}, {"calc_bear", 4}, {"drw_gzm", 5},
+                                        {"drw_jzm", 5}, {"wr_res", 5, "append=0"}, {"wr_hsk", 5, "append=0"},
+                                        {"drw_cond", 5}});
+  // Chapters go on from the design cases; tide 0 (the design cases left 1)
+  // and cond 0 in every wave case.
+  std::vector<std::string> wave0 =
+      at(0, 0, 3,
+         {{"set_strip", 1}, {"calc_ep", 1}, {"calc_ha", 2, "wave_no=0"}, {"calc_wt", 3}, {"calc_load", 4},
+          {"calc_stab", 4}, {"calc_bear", 5}, {"drw_gzm", 6}, {"drw_jzm", 6}, {"wr_res", 6, "append=1"},
+          {"wr_hsk", 6, "append=1"}});
+  // Other forces in wave case 2 move stability and bearing one section on; no
+  // bearing result, no ground reaction diagram.
+  std::vector<std::string> wave2 =
+      at(0, 0, 4,
+         {{"set_strip", 1}, {"calc_ep", 1}, {"calc_ha", 2, "wave_no=2"}, {"calc_wt", 3}, {"calc_load", 4},
+          {"calc_stab", 5}, {"calc_bear", 6}, {"drw_gzm", 7}, {"wr_res", 7, "append=1"},
+          {"wr_hsk", 7, "append=1"}});
+  EXPECT_EQ(log(), design + kExchangeFiles + wave0 + wave2 + kRunEnd);
+  EXPECT_EQ(boxes(err), kbwtest::utf8(kEnd) + kbwtest::utf8(kWaveEnd));
+  // R.W.L.: as read in the design case; in the wave cases a third of the way
+  // from the still water level up to H.W.L. 1.8, to two decimals:
+  // 1.2 + 0.6 / 3 = 1.4 and 0.9 + 0.9 / 3 = 1.2.
+  ASSERT_EQ(rwl_seen.size(), 3u);
+  EXPECT_EQ(rwl_seen[0], 0.6);
+  EXPECT_NEAR(rwl_seen[1], 1.4, 1e-12);
+  EXPECT_NEAR(rwl_seen[2], 1.2, 1e-12);
+  // Every wave case starts from cleared force sums.
+  EXPECT_EQ(w_seen, (std::vector<double>{0, 0, 0}));
+  EXPECT_EQ(q_->cs.phase, 1);
+  const quaywall::CaseResult* r = &q_->case_res[4];
+  EXPECT_EQ(r[0].id, 4);
+  EXPECT_EQ(r[1].id, -1);
+  EXPECT_EQ(r[2].id, 6);
+  EXPECT_STREQ(r[0].name, "H.W.L");
+  EXPECT_EQ(std::string(r[2].name), kbwtest::sjis(u8"任意潮位"));
+  EXPECT_EQ(r[0].lvl, 1.2);
+  EXPECT_EQ(r[2].lvl, 0.9);
+  EXPECT_EQ(r[2].rwl, 0.6);  // the R.W.L. as read
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(r[2].pp[i], 30 + i);
+    EXPECT_EQ(r[2].mpp[i], 60 + i);
+    EXPECT_EQ(r[2].pu[i], 90 + i);
+    EXPECT_EQ(r[2].mpu[i], 120 + i);
+    EXPECT_EQ(r[2].w[i], i == 1 ? 100 : 0);
+  }
+}
+
+TEST_F(Phases, TheFirstComputedWaveCaseCreatesTheCsvFilesWhenNoDesignCaseRan) {
+  set_cases("0,0,0,0");
+  set_waves("0,1,1,0", "1.2,1.0,0.9,0");
+  run();
+  EXPECT_EQ(steps_named("wr_res"), (std::vector<std::string>{"wr_res 0 0 2 6 append=0", "wr_res 0 0 3 6 append=1"}));
+}
+
+TEST_F(Phases, LShapedBlockValuesOfTheFirstWaveCaseAndTheExchangeFileAfterTheSummary) {
+  add_l_block();
+  set_blocks_of_point(1, "1,1,1,0,0,0,0,0,0,0");
+  set_cases("0,0,0,0");
+  set_waves("1,1,1,0", "1.2,1.0,0.9,0");
+  run();
+  EXPECT_EQ(steps_named("get_lblk"), (std::vector<std::string>{"get_lblk 0 0 2 6 slot=2"}));
+  std::vector<std::string> end(log().end() - 2, log().end());
+  EXPECT_EQ(end, (std::vector<std::string>{"wr_summary", "wr_kl2"}));
+}
+
+TEST_F(Phases, WithoutWaveCasesTheExchangeFileComesBeforeTheSummaryAndNoNotice) {
+  add_l_block();
+  set_blocks_of_point(1, "1,1,1,0,0,0,0,0,0,0");
+  set_cases("0,0,0,0");
+  std::string err = run();
+  EXPECT_EQ(log(), kExchangeFiles + std::vector<std::string>({"wr_kl2", "wr_summary"}));
+  EXPECT_EQ(err, kbwtest::utf8(kEnd));
 }
 
 }  // namespace

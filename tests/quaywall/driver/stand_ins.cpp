@@ -34,9 +34,9 @@ int call(quaywall::Quaywall& q, const std::string& step, const std::string& arg 
   return r == s.result.end() ? 0 : r->second(q);
 }
 
-int call_file(quaywall::Quaywall& q, const std::string& step) {
+int call_file(quaywall::Quaywall& q, const std::string& step, const std::string& arg = "") {
   Script& s = script();
-  s.log.push_back(step);
+  s.log.push_back(arg.empty() ? step : step + " " + arg);
   auto h = s.hook.find(step);
   if (h != s.hook.end()) h->second(q);
   return 0;
@@ -53,6 +53,7 @@ using standin::call;
 int set_strip(Quaywall& q) { return call(q, "set_strip"); }
 int calc_ep(Quaywall& q) { return call(q, "calc_ep"); }
 int calc_dsu(Quaywall& q) { return call(q, "calc_dsu", "dsu_wl=" + std::to_string(q.cs.dsu_wl)); }
+int calc_ha(Quaywall& q) { return call(q, "calc_ha", "wave_no=" + std::to_string(q.cs.wave_no)); }
 int calc_wt(Quaywall& q) { return call(q, "calc_wt"); }
 int calc_load(Quaywall& q) { return call(q, "calc_load"); }
 int wr_jsk(Quaywall& q) { return call(q, "wr_jsk"); }
@@ -63,6 +64,10 @@ int wr_hsk(Quaywall& q, int append, const BrgWork&) { return call(q, "wr_hsk", "
 int get_lblk(Quaywall& q, int slot, const BrgWork&) { return call(q, "get_lblk", "slot=" + std::to_string(slot)); }
 int wr_sin(Quaywall& q) { return standin::call_file(q, "wr_sin"); }
 int wr_ksn(Quaywall& q) { return standin::call_file(q, "wr_ksn"); }
+int wr_kl2(Quaywall& q) { return standin::call_file(q, "wr_kl2"); }
+int wr_trs(Quaywall& q, int k) { return standin::call_file(q, "wr_trs", std::to_string(k)); }
+int wr_summary(Quaywall& q) { return standin::call_file(q, "wr_summary"); }
+int drw_grp(Quaywall& q) { return standin::call_file(q, "drw_grp", "n_trial=" + std::to_string(q.cs.n_trial)); }
 int drw_gzm(Quaywall& q) { return call(q, "drw_gzm"); }
 int drw_jzm(Quaywall& q, const BrgWork&) { return call(q, "drw_jzm"); }
 int drw_cond(Quaywall& q) { return call(q, "drw_cond"); }

@@ -336,7 +336,7 @@ TEST(ClrResult, NoStudyPointClearsNoForceSum) {
   EXPECT_EQ(q->g[0].w, 1.0);
 }
 
-TEST(ClrBear, ClearsReactionAndSectionResultsOnly) {
+TEST(ClrBear, ClearsReactionSectionResultsAndTwoLayerValuesOnly) {
   BearingWork a, b;
   for (BearingWork* w : {&a, &b}) {
     w->p1 = w->p2 = w->b = w->bd = w->x = w->e = w->th = 1.5;
@@ -387,10 +387,12 @@ TEST(ClrBear, ClearsReactionAndSectionResultsOnly) {
       EXPECT_EQ(w->an2[k], 5.5);
       EXPECT_EQ(w->p1m_sv[k], 6.5);
       EXPECT_EQ(w->bw1_sv[k], 6.5);
-      EXPECT_EQ(w->dec[k], 2);
-      EXPECT_EQ(w->sw2[k], 1);
-      EXPECT_EQ(w->tl[0][k], 7.5);
-      EXPECT_EQ(w->tl[11][k], 7.5);
+      // The two-layer decision and values of an earlier case never pass for
+      // this case's, also where this case computes no bearing capacity.
+      EXPECT_EQ(w->dec[k], 0);
+      EXPECT_EQ(w->sw2[k], 0);
+      EXPECT_EQ(w->tl[0][k], 0.0);
+      EXPECT_EQ(w->tl[11][k], 0.0);
     }
   }
 }

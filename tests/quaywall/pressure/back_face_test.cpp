@@ -171,3 +171,32 @@ TEST(BackFace, DegenerateOutlineEndsCleanly) {
   expect_profile(*q, {{5, 3}, {999, 3}, {9999, 3}}, {10, -1});
   expect_strips(*q, {{5, 3, 999, 3, 10}});
 }
+
+TEST(BackFace, RidgeOfTheFillClosesTheStrip) {
+  // Up from T to a ridge at +5 and down to +3 again: the two slopes are two
+  // strips, though the level after the ridge equals the start level.
+  auto q = wall({5, 3});
+  ptest::polygon_block(*q, 0, {{0, 0}, {0, 3}, {5, 3}, {5, 0}});
+  ptest::zone(*q, 0, 0, 999, 10);
+  q->in.fp.fill_on = 1;
+  q->in.fp.n_fp = 4;
+  q->in.fp.fp_x = {5, 8, 11, 20};
+  q->in.fp.fp_y = {3, 5, 3, 3};
+  quaywall::set_strip(*q);
+  expect_strips(*q, {{0, 3, 5, 3, 10}, {5, 3, 8, 5, 10}, {8, 5, 11, 3, 10}, {11, 3, 20, 3, 10}});
+}
+
+TEST(BackFace, CirclingWalkStopsWithAnErrorBox) {
+  // Block D has every vertex at x = 4 and block A a spike up and down along
+  // it: from A the walk passes to D at (4,6), runs down D to (4,2), passes
+  // back to A and up the spike again, never turning seaward and never
+  // reaching T. The walk is bounded by the vertices of the blocks.
+  kbwtest::TempDir dir;
+  kbwtest::ChangeDir cd(dir.path());
+  auto q = wall({9, 9});
+  ptest::polygon_block(*q, 0, {{0, 0}, {0, 2}, {4, 2}, {4, 6}, {4, 2}, {6, 2}, {6, 0}});
+  ptest::polygon_block(*q, 1, {{4, 6}, {4, 4}, {4, 2}});
+  ptest::zone(*q, 0, 1, 999, 10);
+  EXPECT_EXIT(quaywall::set_strip(*q), testing::ExitedWithCode(1), "\\[error\\]");
+  EXPECT_EQ(kbwtest::read_file(dir.file("mode.flg")), "-1\r\n");
+}

@@ -1,0 +1,79 @@
+#pragma once
+// The steps of the bearing study below the wall base and what they share:
+// the spread angles of the reaction, the split of a layer at R.W.L., the
+// printed weight terms and the guards of the capacity formulas.
+#include <vector>
+
+#include "platform/text_file.h"
+#include "quaywall/state.h"
+
+namespace quaywall {
+
+constexpr double kPi = 3.141592653589793;
+constexpr double kSpread = 0.5235987755982988;  // the 30° of the load spread, π/6
+
+// Spread angles of the reaction of a work area: θ1 on the toe side, θ2 on the
+// heel side (radians) and in degrees for the pages. A uniform base reaction
+// with ecc_ang 1 spreads at 30° on both sides without the inclination
+// (`plain`, whose pages leave out H, V and θ); back_ang 1 spreads the heel
+// side at 30°.
+struct Spread {
+  double th1 = 0, th2 = 0;          // radians
+  double th1_deg = 0, th2_deg = 0;  // degrees
+  bool plain = false;
+  double t1() const;  // tan(30° + θ1)
+  double t2() const;  // tan(30° − θ2)
+};
+Spread spread(const Quaywall& q, const BearingWork& w);
+
+// A layer of thickness t below the level zt split at R.W.L.: the part above
+// the water and the part below, and where the water stands.
+struct Split {
+  enum Where { kSubmerged, kAcross, kDry } where = kDry;
+  double above = 0, below = 0;
+  double weight(double gam, double gam_w) const { return gam * above + gam_w * below; }
+};
+Split rwl_split(double zt, double t, double rwl);
+
+// The printed weight of a split layer on field `field`: `one` ("%6.3fx%6.3f")
+// with the unit weight and the thickness of an all-dry or all-submerged
+// layer, `two` with both unit weights and thicknesses of a layer across
+// R.W.L.
+void weight_line(platform::TextWriter& list, int field, const Split& s, double gam, double gam_w, const char* one,
+                 const char* two);
+
+// A required safety factor of 0 or less would make the allowance infinite:
+// the run stops with an "error" box and mode.flg "-1". `what` names the ground.
+void need_factor(double fs, const char* what);
+
+// A loaded width that is not positive leaves the capacity formulas without
+// a base: the run stops the same way.
+void need_width(double width);
+
+// Vertical and horizontal total of the bottom study point for area b.
+double total_v(const Quaywall& q, int i, int b);
+double total_h(const Quaywall& q, int i, int b);
+
+// "01  [...]" the kind of the ground below the layer being studied.
+void ground_line(platform::TextWriter& list, int kind);
+
+// The spread of the base reaction to the bottom of the rubble mound, and to
+// the surface of a lower layer from the mound bottom or from the base.
+int mnd_react(Quaywall& q, platform::TextWriter& list, int i, int k, BearingWork& w, int b);
+int lay_react(Quaywall& q, platform::TextWriter& list, int i, int k, BearingWork& w, int b);
+int lay_react2(Quaywall& q, platform::TextWriter& list, int i, int k, BearingWork& w, int b);
+
+// The allowable bearing capacity of sandy, cohesive and SCP-improved ground.
+// c is the two-layer decision (0 on the ordinary path).
+int qa_sand(Quaywall& q, platform::TextWriter& list, int i, int k, BearingWork& w, int b, int c);
+int qa_clay(Quaywall& q, platform::TextWriter& list, int i, int k, BearingWork& w, int b, int c);
+int qa_scp(Quaywall& q, platform::TextWriter& list, int i, int k, BearingWork& w, int b);
+
+// Two-layer ground: the decision for sand and for clay (1 the reaction on the
+// mound bottom, 2 on the two-layer boundary) and the uniform reaction on the
+// mound bottom.
+int lay2_sand(Quaywall& q, platform::TextWriter& list, int i, int k, BearingWork& w, int b);
+int lay2_clay(Quaywall& q, platform::TextWriter& list, int i, int k, BearingWork& w, int b);
+int lay2_react(Quaywall& q, platform::TextWriter& list, int i, int k, BearingWork& w, int b);
+
+}  // namespace quaywall

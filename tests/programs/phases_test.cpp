@@ -1,0 +1,147 @@
+// Whole runs of quaywall through the continuous calculation, the design
+// cases and the wave-recession cases of the caisson example, and the stops
+// on a pitch too fine for the trial area and on wave data without a wave
+// length.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "tests/support/section.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+using kbwtest::occurrences;
+using kbwtest::RunResult;
+using kbwtest::Section;
+using kbwtest::utf8;
+namespace ex = kbwtest::caisson;
+
+constexpr int kTrials = 226;  // trs_on, trs_step (the example has no fill layer)
+
+// Continuous calculation at a pitch of 0.5 from L.W.L. 0.0 to H.W.L. 1.8
+// (trials 0.0, 0.5, 1.0, 1.5, 1.8) and three wave-recession cases: SWL 1.8
+// with the standing-wave formula and a computed wave length, SWL 0.0 with a
+// given wave length, SWL 0.9 without negative uplift; H 2.0, T 8 s, sea
+// bottom -11.0 for h and -13.0 for d.
+void all_phases(const Section& s) {
+  s.set_line("kbwjkn.cal", kTrials, "1,0.5");
+  s.set_line("kbwjkn.cal", ex::kWaveOn, "1");
+  s.set_line("kbwjkn.cal", ex::kWaveOn + 1, "1");
+  s.set_line("kbwjkn.cal", ex::kWaveOn + 2, "1,1,1,0");
+  s.set_line("kbwjkn.cal", ex::kWaveOn + 3, "1.8,0.0,0.9,0");
+  s.set_line("kbwjkn.cal", 139, "0,1,0,0");        // wave length computed, given, computed
+  s.set_line("kbwjkn.cal", 140, "0,0,1,0");        // negative uplift considered, considered, not
+  s.set_line("kbwjkn.cal", 142, "2.0,2.0,2.0,0");  // wave height
+  s.set_line("kbwjkn.cal", 143, "8.0,8.0,8.0,0");  // period
+  s.set_line("kbwjkn.cal", 144, "0,60.0,0,0");     // given wave length
+  s.set_line("kbwjkn.cal", 145, "-11.0,-11.0,-11.0,0");
+  s.set_line("kbwjkn.cal", 146, "-13.0,-13.0,-13.0,0");
+}
+
+TEST(Phases, ContinuousCalculationDesignAndWaveCasesEndNormally) {
+  Section s;
+  all_phases(s);
+  RunResult r = s.run();
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(s.flag(), "0\r\n");
+  EXPECT_EQ(r.err.find("[error]"), std::string::npos) << r.err;
+  // The three end notices, once each and in the order of the phases.
+  const std::string trials = utf8(u8"[END] 連続計算(L.W.L.～H.W.L.) 正常終了しました。\n");
+  const std::string design = utf8(u8"[END] 常時／地震時 正常終了しました。\n");
+  const std::string waves = utf8(u8"[END] 引き波時 正常終了しました。\n");
+  EXPECT_EQ(occurrences(r.err, trials), 1);
+  EXPECT_EQ(occurrences(r.err, design), 1);
+  EXPECT_EQ(occurrences(r.err, waves), 1);
+  EXPECT_LT(r.err.find(trials), r.err.find(design));
+  EXPECT_LT(r.err.find(design), r.err.find(waves));
+  // The progress shows every trial level, twice (normal and seismic case).
+  for (const char8_t* lvl : {u8"[  +0.000m]", u8"[  +0.500m]", u8"[  +1.000m]", u8"[  +1.500m]", u8"[  +1.800m]"}) {
+    EXPECT_EQ(occurrences(r.err, utf8(u8"検討潮位 ") + utf8(lvl) + "\n"), 2) << utf8(lvl);
+  }
+  // Dynamic water pressure of both seismic design cases (the seismic trials
+  // wrote the L.W.L. list before them); the lists of the three wave cases.
+  for (const char* list : {"KBW12DSA.PDT", "KBW32DSA.PDT", "KBW42HAT.PDT", "KBW52HAT.PDT", "KBW62HAT.PDT"}) {
+    ASSERT_TRUE(s.has(list)) << list;
+    std::vector<std::string> l = s.lines(list);
+    EXPECT_EQ(l.back(), "$E") << list;
+  }
+  // Sections: earth pressure 1, then the wave pressure 2 in chapters 6 to 8
+  // (trials use 2..11, the design cases 2..5).
+  EXPECT_EQ(s.lines("KBW42HAT.PDT")[3], "00  6-2");
+  EXPECT_EQ(s.lines("KBW52HAT.PDT")[3], "00  7-2");
+  EXPECT_EQ(s.lines("KBW62HAT.PDT")[3], "00  8-2");
+  // Wave case 0: the computed wave length for T 8 s and h = 1.8 + 11.0 = 12.8
+  // solves L/L0 = tanh(2 pi h / L) with L0 = 9.8 x 64 / 2 pi = 99.822.
+  std::vector<std::string> l = s.lines("KBW42HAT.PDT");
+  ASSERT_EQ(l[4], "$0  KBW_HT01.PFM");
+  double len = std::stod(l[5].substr(4));
+  const double two_pi = 6.283185307179586, l0 = 9.8 * 64 / two_pi;
+  EXPECT_NEAR(len / l0, std::tanh(two_pi * 12.8 / len), 2e-5) << len;
+  EXPECT_EQ(l[6], "01  12.800");
+  // Standing wave (2H = 4 < d = 14.8): its form and the uplift form.
+  EXPECT_EQ(l[10], "$0  KBW_HT04.PFM        KBW_HT04.PZK");
+  EXPECT_TRUE(s.has("M_HAT0A.PFM"));
+  EXPECT_TRUE(s.has("M_YAT0B.PFM"));
+  // Wave case 2 does not consider the negative uplift.
+  std::vector<std::string> yat = s.lines("M_YAT2B.PFM");
+  ASSERT_EQ(yat.size(), 4u);
+  EXPECT_NE(yat[3].find(kbwtest::sjis(u8"負の揚圧力は考慮しない")), std::string::npos);
+}
+
+TEST(Phases, TheLargestSectionRunsThroughEveryPhase) {
+  Section s(KBW_FIXTURES "/largest");
+  RunResult r = s.run();
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(s.flag(), "0\r\n");
+  EXPECT_EQ(r.err.find("[error]"), std::string::npos) << r.err;
+  EXPECT_EQ(occurrences(r.err, "[END]"), 3) << r.err;
+  // 37 trial levels from 0.0 to 1.8 at 0.05, each with its two cases.
+  EXPECT_EQ(occurrences(r.err, utf8(u8"検討潮位 [  +1.800m]")), 2);
+  EXPECT_EQ(occurrences(r.err, utf8(u8"検討潮位 [")), 74);
+  // One negative uplift page per study point of each wave case.
+  for (char p = 'A'; p <= 'O'; ++p) {
+    EXPECT_TRUE(s.has(std::string("M_YAT2") + p + ".PFM")) << p;
+  }
+}
+
+TEST(Phases, APitchTooFineForTheTrialAreaStopsTheRun) {
+  Section s;
+  s.set_line("kbwjkn.cal", kTrials, "1,0.0000001");
+  RunResult r = s.run();
+  EXPECT_EQ(r.status, 1) << r.err;
+  EXPECT_EQ(s.flag(), "-1\r\n");
+  EXPECT_NE(r.err.find(utf8(u8"[error] TRS のエリアを確保できません(main)")), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find("[END]"), std::string::npos) << r.err;
+}
+
+TEST(Phases, NegativeOrZeroPitchSwitchesTheContinuousCalculationOff) {
+  for (const char* line : {"1,0", "1,-0.5"}) {
+    SCOPED_TRACE(line);
+    Section s;
+    s.set_line("kbwjkn.cal", kTrials, line);
+    RunResult r = s.run();
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(s.flag(), "0\r\n");
+    EXPECT_EQ(r.err.find(utf8(u8"連続計算")), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find(utf8(u8"検討潮位")), std::string::npos) << r.err;
+  }
+}
+
+TEST(Phases, AWaveCaseWithoutAPeriodStopsTheRunBeforeItsList) {
+  Section s;
+  all_phases(s);
+  s.set_line("kbwjkn.cal", kTrials, "0,0.5");
+  s.set_line("kbwjkn.cal", 143, "8.0,8.0,0,0");  // wave case 2 has no period
+  RunResult r = s.run();
+  EXPECT_EQ(r.status, 1) << r.err;
+  EXPECT_EQ(s.flag(), "-1\r\n");
+  EXPECT_NE(r.err.find("[error]"), std::string::npos) << r.err;
+  EXPECT_TRUE(s.has("KBW52HAT.PDT"));
+  EXPECT_FALSE(s.has("KBW62HAT.PDT"));
+}
+
+}  // namespace
