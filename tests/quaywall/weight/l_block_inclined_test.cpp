@@ -3,49 +3,14 @@
 // water line, and the diagnostic file CHECK_L.CSV line by line.
 #include <cmath>
 
-#include "tests/quaywall/weight/weight_test_util.h"
+#include "tests/quaywall/weight/member_blocks.h"
 
 namespace {
 
 using weighttest::Section;
 using weighttest::sj;
-
-// A block with its bottom at -3: slab 4.0 wide and 0.5 thick; the front
-// face vertical up to 1.0 and then leaning back 1.5 over the 2.0 up to the
-// top at 3.0 (a 3-4-5 slope: sin 0.6, cos 0.8, tan 0.75), the wall 0.5
-// thick square to the face; two buttresses 0.5 thick in a length of 4.0,
-// their rear top corner cut 0.5 wide and 0.5 high; haunches k; concrete 24,
-// submerged 14. With k = 0.2 the points are (relative to the toe):
-//   p1 (0, 1)        front face at the knee      p2 (1.5, 3)     top of the face
-//   p3 = p2 + 0.5 (0.8, -0.6) = (1.9, 2.7)       back face at the top
-//   p4 = p2 + 0.7 (0.8, -0.6) = (2.06, 2.58)     haunch line at the top; y5 = 2.58
-//   p11 = (1.9 - 0.75 x 2.2, 0.5) = (0.25, 0.5)  back face at the slab top
-//   p13 = p2 - 0.375 (0.6, 0.8) = (1.275, 2.7)   p14 = p3 - 0.15 (0.6, 0.8) = (1.81, 2.58)
-//   p15 (3.5, 2.58), p16 (4, 2.08)               the chamfer
-common::WallBlock& inclined(Section& s, double rwl, double k) {
-  common::WallBlock& b = s.block(0, 5, 24.0, 14.0, 24.0);
-  std::strcpy(b.name, "LB3");
-  b.sub = 3;
-  b.y0 = -3.0;
-  b.nx = 2;
-  b.hgt = {3.0, 0.5, 1.0, 0.5};
-  b.wid = {4.0, 0.5, 1.5, 0.5};
-  b.len = {4.0, 0.5, 0, 0};
-  b.hch = {k, 0, 0, 0};
-  s.q().in.dc.rwl = rwl;
-  s.point(0, 0.0, -3.0, {0});
-  return b;
-}
-
-// One fill layer from the buttress top to the slab top (20 / 10 below water).
-void sand(common::WallBlock& b, double t) {
-  b.n_fill = 1;
-  std::strcpy(b.fill_name[0], sj(u8"砂").c_str());
-  b.fill_t[0] = t;
-  b.fill_g[0] = 18.0;
-  b.fill_gs[0] = 20.0;
-  b.fill_gw[0] = 10.0;
-}
+using weighttest::inclined;
+using weighttest::sand;
 
 int run(Section& s, int mode) {
   int rc = 0;
