@@ -132,6 +132,35 @@ TEST(GroundReaction, ListOfAPassWithTheToePressureCheck) {
   EXPECT_FALSE(kbwtest::file_exists(t.dir.file("KBW080HSJ.PDT")));
 }
 
+TEST(GroundReaction, ToePressureEqualToItsAllowableValuePasses) {
+  // V = 2407.2 with d = 4 on B = 8: e = 0, a uniform 2407.2/8 = 300.9 kN/m2,
+  // stored as 300.900. An allowable value of 300.9 typed in the conditions is
+  // the same pressure and passes; one unit of 0.001 less does not.
+  struct Case {
+    double qa;
+    const char8_t* mark;
+    const char8_t* verdict;
+  };
+  const Case cases[] = {
+      {300.9, u8"02  ≦", u8"03  ＯＫ"},
+      {300.901, u8"02  ≦", u8"03  ＯＫ"},
+      {300.899, u8"02  ＞", u8"03  ＯＵＴ"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.qa);
+    Base t(2407.2, 4.0);
+    t.q->in.sf.qa_toe[0] = c.qa;
+    ASSERT_EQ(t.run(), 0);
+    EXPECT_EQ(t.a0.kind, 2);
+    std::vector<std::string> l = stabtest::lines_of(t.dir.file("KBW070HSJ.PDT"));
+    auto toe = std::find(l.begin(), l.end(), std::string("$0  KBW_HSJ4.PFM"));
+    ASSERT_LE(toe + 5, l.end());
+    EXPECT_EQ(toe[1], "00   300.900");
+    EXPECT_EQ(toe[3], stabtest::sj(c.mark));
+    EXPECT_EQ(toe[4], stabtest::sj(c.verdict));
+  }
+}
+
 TEST(GroundReaction, TwoPassesWithTheSurchargeOnTheWall) {
   // Pass 0 without the strip: V = −10, d = 4, a uniform −1.25 kN/m2, which
   // cancels its bearing study. Pass 1 with the strip of 80 kN/m at x 4:
