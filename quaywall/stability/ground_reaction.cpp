@@ -95,10 +95,12 @@ int calc_react(Quaywall& q, BearingWork& w, int s, platform::TextWriter& list) {
   w.kind = kind;
   w.ee = e;
 
-  // A triangle needs a positive lever from its loaded end: d from the toe
-  // (kind 1) or d' from the heel (kind 4).
+  // A triangle divides by its lever from the loaded end: d from the toe
+  // (kind 1) or d' from the heel (kind 4). A zero lever gives no reaction at
+  // all; a negative one a negative reaction, which is shown and then cancels
+  // the study below.
   if (kind == 3 || kind == 4) w.xd = b - d;
-  if ((kind == 1 && !(d > 0)) || (kind == 4 && !(w.xd > 0))) return cancel_bearing();
+  if ((kind == 1 && d == 0) || (kind == 4 && w.xd == 0)) return cancel_bearing();
 
   const double ae = std::fabs(e);
   switch (kind) {
