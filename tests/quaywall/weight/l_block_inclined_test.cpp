@@ -22,8 +22,7 @@ int run(Section& s, int mode) {
 struct Area {
   double a, x, y;
 };
-Area shoelace(std::initializer_list<std::pair<double, double>> pts) {
-  std::vector<std::pair<double, double>> p(pts);
+Area shoelace(const std::vector<std::pair<double, double>>& p) {
   double a2 = 0, sx = 0, sy = 0;
   for (std::size_t i = 0; i < p.size(); ++i) {
     auto [x1, y1] = p[i];
@@ -36,25 +35,39 @@ Area shoelace(std::initializer_list<std::pair<double, double>> pts) {
   return {std::fabs(a2) / 2, sx / (3 * a2), sy / (3 * a2)};
 }
 
-TEST(InclinedLBlock, WeightAgainstThePolygonAreasOfItsOutline) {
-  // Without haunches: the buttress top at y3 = 2.7, p14 = p3, the chamfer
-  // from (3.5, 2.7) to (4, 2.2); sand 2.2 from the buttress top to the slab.
+using Outline = std::vector<std::pair<double, double>>;
+
+struct OutlineCase {
+  const char* name;
+  double slab_t, knee, chamfer_w;  // hgt[1], hgt[2], wid[3]
+  double sand_t;                   // from the buttress top to the slab top
+  Outline wall, buttress, fill;    // the section polygons, by hand
+  double tol;                      // the rows' sizes are rounded to 0.001
+};
+
+void PrintTo(const OutlineCase& c, std::ostream* os) { *os << c.name; }
+
+class InclinedLBlockOutline : public testing::TestWithParam<OutlineCase> {};
+
+TEST_P(InclinedLBlockOutline, WeightAgainstThePolygonAreas) {
+  // Without haunches, so that p14 = p3 and the buttress top is y3 = 2.7.
+  const OutlineCase& c = GetParam();
   Section s;
-  sand(inclined(s, -10.0, 0.0), 2.2);
+  common::WallBlock& b = inclined(s, -10.0, 0.0);
+  b.hgt[1] = c.slab_t;
+  b.hgt[2] = c.knee;
+  b.wid[3] = c.chamfer_w;
+  sand(b, c.sand_t);
   EXPECT_EQ(run(s, 0), 0);
-  const Area slab = shoelace({{0, 0}, {4, 0}, {4, 0.5}, {0, 0.5}});
-  const Area wall = shoelace({{0, 0.5}, {0, 1}, {1.5, 3}, {1.9, 2.7}, {0.25, 0.5}});
-  const Area buttress = shoelace({{0.25, 0.5}, {1.9, 2.7}, {3.5, 2.7}, {4, 2.2}, {4, 0.5}});
-  const Area fill = shoelace({{0.25, 0.5}, {1.9, 2.7}, {4, 2.7}, {4, 0.5}});
-  EXPECT_NEAR(wall.a, 1.375, 1e-12);
-  EXPECT_NEAR(buttress.a, 6.31, 1e-12);
+  const Area slab = shoelace({{0, 0}, {4, 0}, {4, c.slab_t}, {0, c.slab_t}});
+  const Area wall = shoelace(c.wall), buttress = shoelace(c.buttress), fill = shoelace(c.fill);
   // Concrete: the slab and the wall over the length 4, the buttresses 2 x 0.5;
   // sand: the space behind the wall over the length 4 less the buttresses.
   const double vc = 4 * slab.a + 4 * wall.a + 1.0 * buttress.a;
   const double vf = 4 * fill.a - 1.0 * buttress.a;
   const quaywall::BlockResult& r = s.q().blk_res[0][0];
-  EXPECT_NEAR(r.sv, vc + vf, 1e-9);
-  EXPECT_NEAR(r.sw, 24 * vc + 18 * vf, 1e-9);
+  EXPECT_NEAR(r.sv, vc + vf, c.tol);
+  EXPECT_NEAR(r.sw, 24 * vc + 18 * vf, 24 * c.tol);
   const double mx = 24 * (4 * slab.a * slab.x + 4 * wall.a * wall.x + buttress.a * buttress.x) +
                     18 * (4 * fill.a * fill.x - buttress.a * buttress.x);
   const double my = 24 * (4 * slab.a * slab.y + 4 * wall.a * wall.y + buttress.a * buttress.y) +
@@ -62,11 +75,34 @@ TEST(InclinedLBlock, WeightAgainstThePolygonAreasOfItsOutline) {
   // The arm and level of every row are rounded to 0.001, so the moments may
   // differ by half of that times the weights of the rows (the sand's rows and
   // its deductions counted apart), and by 0.0005 a row.
-  const double bound = 0.0005 * (24 * vc + 18 * (4 * fill.a + buttress.a)) + 30 * 0.0005;
+  const double bound = 0.0005 * (24 * vc + 18 * (4 * fill.a + buttress.a)) + 30 * 0.0005 + 24 * 3 * c.tol;
   EXPECT_NEAR(r.swx, mx, bound);
   EXPECT_NEAR(r.swy, my - 3.0 * r.sw, bound);
   EXPECT_NEAR(r.xg, mx / r.sw, 0.001);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, InclinedLBlockOutline,
+    testing::Values(
+        // The fixture: the face vertical from the slab top at 0.5 to the knee
+        // at 1.0, the back face at the slab top (0.25, 0.5); the chamfer from
+        // (3.5, 2.7) to (4, 2.2). Wall 1.375, buttress 6.31 m2.
+        OutlineCase{"KneeAboveTheSlabWithChamfer", 0.5, 1.0, 0.5, 2.2,
+                    {{0, 0.5}, {0, 1}, {1.5, 3}, {1.9, 2.7}, {0.25, 0.5}},
+                    {{0.25, 0.5}, {1.9, 2.7}, {3.5, 2.7}, {4, 2.2}, {4, 0.5}},
+                    {{0.25, 0.5}, {1.9, 2.7}, {4, 2.7}, {4, 0.5}},
+                    1e-9},
+        // The face leaning from the slab top at 1.0 (no vertical part: the
+        // two lower wall rows drop out) and no chamfer: the back face at the
+        // slab top (1.9 - 0.75 x 1.7, 1) = (0.625, 1), the buttress reaching
+        // the rear end. Its triangle 1.275 x 0.5 x 1.7 / 2 x 2 = 1.08375 is
+        // rounded to 1.084 in the concrete and in the sand alike.
+        OutlineCase{"LeaningFromTheSlabWithoutChamfer", 1.0, 1.0, 0.0, 1.7,
+                    {{0, 1}, {1.5, 3}, {1.9, 2.7}, {0.625, 1}},
+                    {{0.625, 1}, {1.9, 2.7}, {4, 2.7}, {4, 1}},
+                    {{0.625, 1}, {1.9, 2.7}, {4, 2.7}, {4, 1}},
+                    0.0003}),
+    [](const testing::TestParamInfo<OutlineCase>& info) { return std::string(info.param.name); });
 
 TEST(InclinedLBlock, CheckFileLineByLine) {
   // R.W.L. -1.0, 2.0 above the bottom: it crosses the face at (0.75, 2), the
