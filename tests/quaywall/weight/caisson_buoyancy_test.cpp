@@ -1,8 +1,6 @@
 // The caisson's buoyancy per metre: γw times the outer volume below R.W.L. of
 // the box, the footings and the footing haunches, worked by hand for every
 // position of R.W.L., and its page line by line.
-#include <cmath>
-
 #include "tests/quaywall/weight/weight_test_util.h"
 
 namespace {
@@ -162,31 +160,6 @@ TEST(CaissonBuoyancy, TrapezoidalFootingWithoutHaunchHeight) {
   EXPECT_NEAR(s.q().blk_res[0][1].sw, 64.0 + 2 * 7.5, 1e-9);
 }
 
-// The outline (x, y) clipped to the part at or below the level w, and the
-// area and centroid of what is left (shoelace formula).
-struct Plane {
-  double area = 0, x = 0, y = 0;
-};
-Plane below(const std::vector<std::pair<double, double>>& outline, double w) {
-  std::vector<std::pair<double, double>> p;
-  for (std::size_t k = 0; k < outline.size(); ++k) {
-    auto [x1, y1] = outline[k];
-    auto [x2, y2] = outline[(k + 1) % outline.size()];
-    if (y1 <= w) p.push_back({x1, y1});
-    if ((y1 < w) != (y2 < w) && y1 != y2) p.push_back({x1 + (x2 - x1) * (w - y1) / (y2 - y1), w});
-  }
-  double a = 0, mx = 0, my = 0;
-  for (std::size_t k = 0; k < p.size(); ++k) {
-    auto [x1, y1] = p[k];
-    auto [x2, y2] = p[(k + 1) % p.size()];
-    const double c = x1 * y2 - x2 * y1;
-    a += c / 2;
-    mx += (x1 + x2) * c / 6;
-    my += (y1 + y2) * c / 6;
-  }
-  return {std::fabs(a), mx / a, my / a};
-}
-
 TEST(CaissonBuoyancy, TheHaunchOfEveryFootingCutAtTheWaterLineActsAtTheCentroidOfItsPartBelow) {
   // R.W.L. -9.2, 0.8 above the bottom, cuts every footing haunch (footing top
   // 0.5, haunch 0.5 high). Whatever the triangle and rectangle the rows split
@@ -218,7 +191,7 @@ TEST(CaissonBuoyancy, TheHaunchOfEveryFootingCutAtTheWaterLineActsAtTheCentroidO
     const double w = r.sw - 64.0 - 7.5 * a.n_f;
     const double wx = r.swx - 64.0 * a.x_box - 7.5 * a.n_f * a.x_foot;
     const double wy = r.swy - 64.0 * -9.6 - 7.5 * a.n_f * -9.75;
-    const Plane p = below(a.haunch, 0.8);
+    const weighttest::Plane p = weighttest::below(a.haunch, 0.8);
     EXPECT_NEAR(w, a.n_f * p.area * 10.0, 0.002);
     // A pair of footings is symmetric about the box centre.
     EXPECT_NEAR(wx / w, a.n_f == 2 ? a.x_box : p.x, 0.002);
