@@ -60,7 +60,7 @@ void caption_and_angles(const Quaywall& qw, const Group& gr, platform::TextWrite
   const int layer = gr.q - 1;
   for (int k = 0; k < gr.q; ++k) {
     if (std::fabs(p.bk_y[k + 1] - p.bk_y[k]) < 0.0001) continue;
-    const double zeta = qw.cs.cond == 0 ? d.gt[k][1] : d.gtm[layer][k] * 180.0 / kPi;
+    const double zeta = qw.cs.cond == 0 ? d.gt[k][1] : d.gtm[layer][k] * (180.0 / kPi);
     // Degrees, minutes and seconds, each truncated toward zero.
     const int deg = static_cast<int>(zeta);
     const int min = static_cast<int>((zeta - deg) * 60.0);

@@ -432,3 +432,41 @@ TEST(LoadConversionPages, OneGroupPerPointAtItsLowestLayerWithAThickness) {
     EXPECT_EQ(std::vector<std::string>(l.end() - 4, l.end()), sum) << mode;
   }
 }
+
+TEST(LoadConversionPages, FailureAnglesInDegreesByTheFactor180OverPi) {
+  // With δ = ψ = β = 0 and no seismic angle the failure angle is
+  // ζ = 45° + φ/2: 61° for φ 32° in the normal case, 57.5° for φ 25° in a
+  // seismic case whose design coefficient is 0 (θ = 0 above R.W.L.). The
+  // radians of the closed form times the factor 180/π give these degrees
+  // exactly, so the truncated degrees, minutes and seconds show them whole.
+  struct Case {
+    int cond;
+    double phi;
+    const char8_t* line;
+  } cases[] = {{0, 32, u8"02   61° 0′ 0.00″"}, {1, 25, u8"02   57°30′ 0.00″"}};
+  for (const Case& c : cases) {
+    Step s;
+    quaywall::Quaywall& q = *s.q;
+    ptest::wall_back(q, 0, {{5, 3}, {5, 0}, {5, -6}}, c.phi, 0);
+    for (auto& d : q.in.pt[0].soil.dlt) d = {0, 0};
+    q.cs.cond = c.cond;
+    q.in.dc.kh_ep = 0;
+    q.in.dc.rwl = -20;
+    ptest::zone(q, 0, 6, 999, 10);
+    quaywall::set_strip(q);
+    quaywall::clr_ep(q);
+    quaywall::set_layer(q);
+    if (c.cond == 0) {
+      quaywall::calc_ka0(q);
+    } else {
+      quaywall::calc_ka1(q);
+    }
+    platform::TextWriter list;
+    platform::open_output(list, "L.PDT");
+    quaywall::wr_jk(q, list);
+    platform::close_output(list);
+    const auto l = s.lines("L.PDT");
+    // Two layer ends: one angle line for the first, two for the second.
+    EXPECT_EQ(std::count(l.begin(), l.end(), sj(c.line)), 3) << c.cond;
+  }
+}
