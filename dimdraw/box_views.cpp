@@ -22,7 +22,7 @@ void check_block(const Dimdraw& dd, int i) {
   const common::WallBlock& b = dd.in.blk[i];
   char buf[320];
   if (b.nx < 1 || b.ny < 1) {
-    std::snprintf(buf, sizeof buf, "%d 番目のブロック: セルの数 (nx %d, ny %d) がありません。寸法図 (%s) が描けません。",
+    std::snprintf(buf, sizeof buf, "%d 番目のブロック: セルの数 (nx %d, ny %d) は 1 以上でなければなりません。寸法図 (%s) が描けません。",
                   i + 1, b.nx, b.ny, dd.sh.name);
     platform::stop_error(buf);
   }

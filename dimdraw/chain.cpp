@@ -42,8 +42,7 @@ int chain(Dimdraw& dd, const Style& st, int x, int y, int n, const double* kan, 
   const int T = dd.T;
   const int dir = st.vertical ? -1 : 1;
   const int origin = st.vertical ? y : x;  // where the chain starts along its axis
-  const int tick = tsz(dd, st.tick);
-  const int half_tick = tsz(dd, 0.2);  // vertical writers' ticks
+  const int tick = tsz(dd, st.tick);  // half-length of an inner tick across the line
   int prev = origin;
   int side = 1;
   double sum = 0;
@@ -55,7 +54,7 @@ int chain(Dimdraw& dd, const Style& st, int x, int y, int n, const double* kan, 
     // Inner ticks; the chain's two ends have theirs from the row.
     if (i < n - 1) {
       if (st.vertical) {
-        line(f, x - half_tick, e, x + half_tick, e);
+        line(f, x - tick, e, x + tick, e);
       } else {
         line(f, e, y - tick, e, y + tick);
       }
@@ -79,8 +78,8 @@ int chain(Dimdraw& dd, const Style& st, int x, int y, int n, const double* kan, 
     // Room for the label after and before the segment, and two segments away.
     // The room before counts from the third segment on (i > 1, i > 2), so the
     // first two segments always see the chain's end room behind them.
-    const int a = i < n - 1 ? w + ftol(dd, s * kan[i + 1]) : w + kEndRoom;
-    const int b = i > 1 ? w + ftol(dd, s * kan[i - 1]) : w + kEndRoom;
+    const long long a = w + static_cast<long long>(i < n - 1 ? ftol(dd, s * kan[i + 1]) : kEndRoom);
+    const long long b = w + static_cast<long long>(i > 1 ? ftol(dd, s * kan[i - 1]) : kEndRoom);
     // Label start along the axis: centred on the segment, running on from
     // its start into the next segment, or ending at its end and reaching
     // back into the previous one. A vertical label reads upward, so its
@@ -98,8 +97,8 @@ int chain(Dimdraw& dd, const Style& st, int x, int y, int n, const double* kan, 
     } else if (a + b - w > lw) {
       at = centred;
     } else {
-      const int a2 = i < n - 2 ? w + ftol(dd, s * kan[i + 2]) : w + kEndRoom;
-      const int b2 = i > 2 ? w + ftol(dd, s * kan[i - 2]) : w + kEndRoom;
+      const long long a2 = w + static_cast<long long>(i < n - 2 ? ftol(dd, s * kan[i + 2]) : kEndRoom);
+      const long long b2 = w + static_cast<long long>(i > 2 ? ftol(dd, s * kan[i - 2]) : kEndRoom);
       at = b2 > a2 ? reach_back : b2 < a2 ? run_on : centred;
     }
     if (st.vertical) {

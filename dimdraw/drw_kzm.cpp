@@ -4,8 +4,8 @@
 #include "common/drawing_file.h"
 #include "common/print_data.h"
 #include "common/readers.h"
+#include "common/run_time.h"
 #include "dimdraw/dimdraw.h"
-#include "platform/clock.h"
 
 namespace dimdraw {
 
@@ -60,14 +60,7 @@ int run_dim(Dimdraw& dd) {
   common::rd_blk(dd.in);
   // Required, although nothing of the study points is drawn.
   common::rd_knt(dd.in);
-  const platform::DateTime t = platform::now();
-  common::JobHeader& job = dd.in.job;
-  job.yy = t.year % 100;
-  job.mm = t.month;
-  job.dd = t.day;
-  job.hh = t.hour;
-  job.mi = t.minute;
-  job.ss = t.second;
+  common::stamp_run_time(dd.in.job);
   return drw_kzm(dd);
 }
 

@@ -9,9 +9,15 @@
 
 namespace dimdraw {
 
+namespace {
+constexpr double kMaxUnits = 1e9;
+}  // namespace
+
 int ftol(const Dimdraw& dd, double v) {
-  // Inside the range of an int the conversion truncates toward zero.
-  if (!(v > -2147483648.0 && v < 2147483648.0)) {
+  // A sheet is some thousands of units wide; a coordinate beyond a billion
+  // units (the most a drawing file reader takes) comes from dimensions that
+  // no sheet can show, and sums of a few such values still fit an int.
+  if (!(v > -kMaxUnits && v < kMaxUnits)) {
     std::string text = std::string("寸法図 (") + dd.sh.name +
                        ") の座標が図面に描ける範囲を超えます。ブロックの寸法を確認してください。";
     platform::stop_error(text.c_str());

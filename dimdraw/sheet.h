@@ -8,8 +8,9 @@
 
 namespace dimdraw {
 
-// Truncation toward zero of a value in drawing units (ftol). A value that no
-// sheet coordinate can hold stops the run with an "error" box naming the sheet.
+// Truncation toward zero of a value in drawing units (ftol). A value beyond
+// ±10^9 units, which no sheet can show, stops the run with an "error" box
+// naming the sheet.
 int ftol(const Dimdraw& dd, double v);
 
 // ftol(c·T): a multiple of the text size, formed in double precision, so that

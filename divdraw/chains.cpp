@@ -2,6 +2,7 @@
 // chains of the upper and lower point lists, with an overall dimension, and
 // the vertical chains of the right inner and outer lists, each drawn from the
 // points of its list sorted in place.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -26,7 +27,7 @@ constexpr double kSameLevel = 0.0001;
 void comb_sort(common::DimPointList& dim, int l, bool by_x) {
   double* key = by_x ? dim.dim_x[l].data() : dim.dim_y[l].data();
   double* other = by_x ? dim.dim_y[l].data() : dim.dim_x[l].data();
-  const int n = dim.n_dim[l];
+  const int n = std::min(dim.n_dim[l], common::kMaxDimPoints);
   int gap = n;
   int swaps = 0;
   do {
@@ -93,7 +94,7 @@ void tick_along(TextWriter& file, int x, int e) { common::pzk_line(file, x, e - 
 
 int dv_chain_x(DivDraw& d, TextWriter& file, int l) {
   common::DimPointList& dim = d.in.dim;
-  const int n = dim.n_dim[l];
+  const int n = std::min(dim.n_dim[l], common::kMaxDimPoints);
   if (n < 2) return -1;
   comb_sort(dim, l, true);
   const DivLayout& lay = d.lay;
@@ -138,7 +139,7 @@ int dv_chain_x(DivDraw& d, TextWriter& file, int l) {
 
 int dv_chain_y(DivDraw& d, TextWriter& file, int l) {
   common::DimPointList& dim = d.in.dim;
-  const int n = dim.n_dim[l];
+  const int n = std::min(dim.n_dim[l], common::kMaxDimPoints);
   if (n < 2) return -1;
   comb_sort(dim, l, false);
   const DivLayout& lay = d.lay;

@@ -15,6 +15,7 @@
 //   X = org_x − trunc((y − ymin)·scale),   Y = org_y − trunc((x − xmin)·scale).
 #include <vector>
 
+#include "common/block_division.h"
 #include "common/input_model.h"
 #include "platform/text_file.h"
 
@@ -47,14 +48,7 @@ struct DivDraw {
 // The pieces and division lines of one polygon block on one sheet: those of
 // the part above R.W.L. (or of the whole outline) followed by those of the
 // part below, each in the order blk_dv returns them.
-struct DivResult {
-  std::vector<double> pc_x, pc_y;    // piece centroids (m)
-  std::vector<double> pc_e1, pc_e2;  // the two extents of each piece (m)
-  std::vector<int> pc_kind;          // 3 triangle, 4 rectangle
-  std::vector<double> ln_x1, ln_y1, ln_x2, ln_y2;  // division lines (m)
-  int n_pc() const { return static_cast<int>(pc_kind.size()); }
-  int n_ln() const { return static_cast<int>(ln_x1.size()); }
-};
+using DivResult = common::DivisionLists;
 
 // ---- the program (run.cpp)
 

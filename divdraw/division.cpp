@@ -6,7 +6,6 @@
 // A polygon block is cut at R.W.L. and each part divided by blk_dv exactly as
 // the weight step of quaywall does it, so that the piece numbers of the
 // drawing are those of its weight and buoyancy tables.
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -14,7 +13,7 @@
 
 #include "common/block_division.h"
 #include "common/drawing_file.h"
-#include "common/geometry.h"
+#include "common/level_cut.h"
 #include "divdraw/divdraw.h"
 #include "platform/process.h"
 
@@ -27,28 +26,6 @@ constexpr int kWaterLine = 3;     // line type of R.W.L. across the section
 constexpr int kDivisionPen = 1;
 constexpr double kSamePoint = 0.0001;  // tolerance of coincident points and of a line on R.W.L.
 
-// Divides one part of the outline and appends its pieces and lines.
-void divide_part(std::vector<double> x, std::vector<double> y, DivResult& r) {
-  if (x.empty()) return;
-  using common::kDivLines;
-  using common::kDivPieces;
-  double pc_x[kDivPieces], pc_y[kDivPieces], pc_e1[kDivPieces], pc_e2[kDivPieces];
-  int pc_kind[kDivPieces];
-  double ln_x1[kDivLines], ln_y1[kDivLines], ln_x2[kDivLines], ln_y2[kDivLines];
-  int n_pc = 0, n_ln = 0;
-  common::blk_dv(x.data(), y.data(), static_cast<int>(x.size()), pc_x, pc_y, pc_e1, pc_e2, ln_x1, ln_y1, ln_x2,
-                 ln_y2, pc_kind, &n_pc, &n_ln);
-  r.pc_x.insert(r.pc_x.end(), pc_x, pc_x + n_pc);
-  r.pc_y.insert(r.pc_y.end(), pc_y, pc_y + n_pc);
-  r.pc_e1.insert(r.pc_e1.end(), pc_e1, pc_e1 + n_pc);
-  r.pc_e2.insert(r.pc_e2.end(), pc_e2, pc_e2 + n_pc);
-  r.pc_kind.insert(r.pc_kind.end(), pc_kind, pc_kind + n_pc);
-  r.ln_x1.insert(r.ln_x1.end(), ln_x1, ln_x1 + n_ln);
-  r.ln_y1.insert(r.ln_y1.end(), ln_y1, ln_y1 + n_ln);
-  r.ln_x2.insert(r.ln_x2.end(), ln_x2, ln_x2 + n_ln);
-  r.ln_y2.insert(r.ln_y2.end(), ln_y2, ln_y2 + n_ln);
-}
-
 // The absolute vertices of a polygon block.
 void vertices(const common::WallBlock& b, std::vector<double>& x, std::vector<double>& y) {
   x.clear();
@@ -56,35 +33,6 @@ void vertices(const common::WallBlock& b, std::vector<double>& x, std::vector<do
   for (int k = 0; k < b.n; ++k) {
     x.push_back(b.x0 + b.px[k]);
     y.push_back(b.y0 + b.py[k]);
-  }
-}
-
-// The part of the outline above (upper: y >= wl) or below (y <= wl) the level
-// wl: for each vertex in turn, the vertex when it lies on that side, then the
-// point where its edge to the next vertex meets the level line, ends of both
-// included. The level line spans the outline's own extent (at least x = -100
-// to 100 m), so that no crossing of a wide block is lost.
-void cut_side(const std::vector<double>& x, const std::vector<double>& y, double wl, bool upper,
-              std::vector<double>& sx, std::vector<double>& sy) {
-  sx.clear();
-  sy.clear();
-  const int n = static_cast<int>(x.size());
-  double lo = -100.0, hi = 100.0;
-  for (int k = 0; k < n; ++k) {
-    lo = std::min(lo, x[k] - 1.0);
-    hi = std::max(hi, x[k] + 1.0);
-  }
-  for (int k = 0; k < n; ++k) {
-    if (upper ? y[k] >= wl : y[k] <= wl) {
-      sx.push_back(x[k]);
-      sy.push_back(y[k]);
-    }
-    const int next = k + 1 < n ? k + 1 : 0;
-    double cx = 0, cy = 0;
-    if (common::line_cross(lo, wl, hi, wl, x[k], y[k], x[next], y[next], &cx, &cy) == 0) {
-      sx.push_back(cx);
-      sy.push_back(cy);
-    }
   }
 }
 
@@ -103,15 +51,15 @@ void dv_cut(const DivDraw& d, int i, int a, DivResult& r) {
   // that sheet, and the part below alone on the buoyancy sheet.
   const bool whole = a == 0 && b.gam == b.gam_s;
   if (whole) {
-    divide_part(x, y, r);
+    common::blk_dv_append(x, y, r);
     return;
   }
   if (a == 0) {
-    cut_side(x, y, wl, true, sx, sy);
-    divide_part(sx, sy, r);
+    common::cut_outline(x.data(), y.data(), static_cast<int>(x.size()), wl, true, sx, sy);
+    common::blk_dv_append(sx, sy, r);
   }
-  cut_side(x, y, wl, false, sx, sy);
-  divide_part(sx, sy, r);
+  common::cut_outline(x.data(), y.data(), static_cast<int>(x.size()), wl, false, sx, sy);
+  common::blk_dv_append(sx, sy, r);
 }
 
 int dv_divide(DivDraw& d, TextWriter& file, int a) {

@@ -214,6 +214,20 @@ TEST(InclinedLBlockSheet, VerticalFrontReadsAlongTheVertical) {
   EXPECT_EQ(row_texts(c, L(400, 4800, 1300, 4800)), (Texts{"9.000"}));
 }
 
+TEST(InclinedLBlockSheet, UndrawnPointsStillSpanTheSection) {
+  // Every drawn point 1.0 higher, points 11 to 14 left at the origin: the
+  // section's extent runs from 0 to 11 (scale still 100, as 3800 / (11 + 18)
+  // is larger), so its lower edge is at 1100 + 300 + 1000 = 2400 while the
+  // outline starts 100 units above it, and the lower row moves down with it.
+  common::WallBlock b = dimtest::test_lblock3();
+  for (int j = 0; j < 17; ++j) {
+    if (j < 11 || j > 14) b.dy[j] += 1.0;
+  }
+  std::vector<Cmd> c = draw(b);
+  EXPECT_TRUE(has(c, L(400, 2300, 400, 2100)));
+  EXPECT_EQ(row_texts(c, L(400, 2500, 1300, 2500)), (Texts{"9.000"}));
+}
+
 TEST(InclinedLBlockSheet, RibsStandWithinTheBlock) {
   std::vector<Cmd> c = draw(dimtest::test_lblock3());
   for (const std::string& l : {

@@ -3,6 +3,7 @@
 // blocks that cannot be drawn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -145,6 +146,10 @@ TEST(DimdrawRun, BlockThatCannotBeDrawnStopsTheRun) {
   flat.type = 5;
   flat.sub = 2;
   flat.nx = 1;
+  // A footing projection of 10^9 m on a caisson drawn without footing
+  // (subtype 0): the row above the body would start 10^11 units away.
+  common::WallBlock far_off = dimtest::test_caisson(0);
+  far_off.wid[1] = 1e9;
   struct Case {
     const char* what;
     common::WallBlock b;
@@ -152,7 +157,8 @@ TEST(DimdrawRun, BlockThatCannotBeDrawnStopsTheRun) {
   };
   for (const Case& c : {Case{"no cells along", no_cells, u8"セルの数 (nx 2, ny 0)"},
                         Case{"cells beyond the stored points", too_many, u8"図形点の数 (148) を超えます"},
-                        Case{"zero extent", flat, u8"縮尺が決まりません"}}) {
+                        Case{"zero extent", flat, u8"縮尺が決まりません"},
+                        Case{"beyond any sheet", far_off, u8"座標が図面に描ける範囲を超えます"}}) {
     Section s;
     kbwtest::write_file(s.path("kbwblk.cal"), dimtest::blk_file({{0, c.b}}));
     kbwtest::RunResult r = run(s);
@@ -161,6 +167,29 @@ TEST(DimdrawRun, BlockThatCannotBeDrawnStopsTheRun) {
     EXPECT_NE(r.err.find("[error]"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find(kbwtest::utf8(c.message)), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("M_KZM00.PZK"), std::string::npos) << r.err;
+  }
+}
+
+TEST(DimdrawRun, DimensionSheetsAreNeverTurned) {
+  // ZUMEN.DAT "1" turns the sheets of the turned layout only; a dimension
+  // sheet keeps its upright head and its views.
+  Section s;
+  kbwtest::write_file(s.path("ZUMEN.DAT"), "1\r\n");
+  kbwtest::RunResult r = run(s);
+  EXPECT_EQ(r.status, 0) << r.err;
+  expect_head(s, "M_KZM00.PZK", sj(u8"《 ケーソン各部の寸法 》  〈 ケーソン 〉"));
+  EXPECT_TRUE(dimtest::has(dimtest::read_pzk(s.path("M_KZM00.PZK")), L(200, 1090, 1381, 1090)));
+}
+
+TEST(DimdrawRun, OutputThatCannotBeCreatedStopsTheRun) {
+  for (const char* name : {"KBWKESON.PDT", "M_KZM00.PZK"}) {
+    Section s;
+    std::filesystem::create_directory(s.path(name));
+    kbwtest::RunResult r = run(s);
+    EXPECT_EQ(r.status, 1) << name;
+    EXPECT_EQ(s.flag(), "-1\r\n") << name;
+    EXPECT_NE(r.err.find("[error]"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(name), std::string::npos) << r.err;
   }
 }
 

@@ -19,6 +19,8 @@ using kbwtest::utf8;
 using V = std::vector<std::string>;
 namespace ex = kbwtest::caisson;
 
+constexpr int kRecordVertices = 118;  // vertices of a polygon record
+
 RunResult run(const Section& s) { return kbwtest::run_program(KBW_DIVDRAW, s.dir()); }
 
 bool has_line(const V& v, const std::string& l) { return std::find(v.begin(), v.end(), l) != v.end(); }
@@ -109,6 +111,28 @@ TEST(ExampleDivision, ZumenOneTurnsBothSheets) {
   }
 }
 
+// A polygon record for slot 2 (37 lines) with the vertices relative to the
+// origin (12.0, −2.0), concrete of 23 kN/m³ above water and gam_s below.
+V polygon_record(const std::vector<std::pair<double, double>>& v, double gam_s = 23.0) {
+  char gam[64];
+  std::snprintf(gam, sizeof gam, "23.0,13.0,%.1f,0,0,0", gam_s);
+  V rec = {"0", "0", "0", "POLY", "12.0", "-2.0", "0", gam, "13.0,0.0", "0,0", std::to_string(v.size()), "0"};
+  for (int coord = 0; coord < 2; ++coord) {
+    for (int first = 0; first < kRecordVertices; first += 10) {
+      std::string line;
+      for (int k = first; k < first + 10 && k < kRecordVertices; ++k) {
+        char buf[32];
+        const double c = k < static_cast<int>(v.size()) ? (coord == 0 ? v[k].first : v[k].second) : 0.0;
+        std::snprintf(buf, sizeof buf, "%s%g", k == first ? "" : ",", c);
+        line += buf;
+      }
+      rec.push_back(line);
+    }
+  }
+  rec.push_back("0,0,0");
+  return rec;
+}
+
 // A polygon block behind the wall in slot 2 (letter C): the right trapezoid
 // (12,−2) (12,2) (14,2) (16,−2), concrete 23 kN/m³ above and 20 below water,
 // carried by study point b. Cut at R.W.L. +0.6, its slanted side meets the
@@ -118,16 +142,7 @@ TEST(ExampleDivision, ZumenOneTurnsBothSheets) {
 // (12,0.6)-(14.7,0.6), (14.7,0.6)-(14.7,−2), (14.7,−2)-(12,−2) and the
 // triangle beside it.
 void trapezoid_in_slot_2(const Section& s) {
-  V rec = {"0", "0", "0", "TRAPEZOID", "12.0", "-2.0", "0", "23.0,13.0,20.0,0,0,0", "13.0,0.0", "0,0", "4", "0",
-           "0.0,0.0,2.0,4.0,0,0,0,0,0,0"};
-  for (int k = 0; k < 10; ++k) rec.push_back("0,0,0,0,0,0,0,0,0,0");
-  rec.push_back("0,0,0,0,0,0,0,0");
-  rec.push_back("0.0,4.0,4.0,0.0,0,0,0,0,0,0");
-  for (int k = 0; k < 10; ++k) rec.push_back("0,0,0,0,0,0,0,0,0,0");
-  rec.push_back("0,0,0,0,0,0,0,0");
-  rec.push_back("0,0,0");
-  ASSERT_EQ(rec.size(), 37u);
-  s.replace_lines("kbwblk.cal", ex::kSlot2, 37, rec);
+  s.replace_lines("kbwblk.cal", ex::kSlot2, 37, polygon_record({{0, 0}, {0, 4}, {2, 4}, {4, 0}}, 20.0));
   s.set_line("kbwknt.cal", ex::knt_line(1, 6), "1,1,1,0,0,0,0,0,0,0");
 }
 
@@ -174,6 +189,30 @@ TEST(DivisionStops, MissingInputFiles) {
     expect_stopped(s, r, utf8(box));
     EXPECT_FALSE(s.has("KBWBLKDV.PDT")) << file;
   }
+}
+
+TEST(DivisionStops, CounterClockwiseOutlineCannotBeDivided) {
+  Section s;
+  s.replace_lines("kbwblk.cal", ex::kSlot2, 37, polygon_record({{0, 0}, {4, 0}, {2, 4}, {0, 4}}));
+  s.set_line("kbwknt.cal", ex::knt_line(1, 6), "1,1,1,0,0,0,0,0,0,0");
+  RunResult r = run(s);
+  expect_stopped(s, r, utf8(u8"[error]  ERROR:ブロック分割 "));
+}
+
+TEST(DivisionStops, MoreThanOneHundredPiecesInOnePartEndWithoutCompletionFlag) {
+  // A zigzag top of 116 vertices over a flat bottom: each of the 115 strips
+  // between two vertices is a rectangle under a triangle, 230 pieces.
+  std::vector<std::pair<double, double>> v = {{0, 0}};
+  for (int i = 0; i < 116; ++i) v.push_back({0.1 * i, 2.0 + (i % 2)});
+  v.push_back({11.5, 0});
+  ASSERT_EQ(v.size(), 118u);
+  Section s;
+  s.replace_lines("kbwblk.cal", ex::kSlot2, 37, polygon_record(v));
+  s.set_line("kbwknt.cal", ex::knt_line(1, 6), "1,1,1,0,0,0,0,0,0,0");
+  RunResult r = run(s);
+  EXPECT_EQ(r.status, 1) << r.err;
+  EXPECT_EQ(s.flag(), "(none)");
+  EXPECT_NE(r.err.find(utf8(u8"[error blk_dv] 分割数オーバー")), std::string::npos) << r.err;
 }
 
 TEST(DivisionStops, NoDrawnBlockHasNoScaleAndWritesNothing) {
