@@ -244,6 +244,37 @@ TEST(TwoLayerSheet, EmbeddedMoundWithAHeelSideReaction) {
                           "L 3225 2505 3631 2505 0 2", "K 3316 2498   70   70    0 2", "-9.200 m"}));
 }
 
+// A wall tall for its width is centred across the sheet; a mound bottom
+// flush with the excavation bottom (D1 = D2 = 2, Dd 0) gets two level marks.
+// The spread sheet above with the crest at +29.3 and an excavation (tl1 1,
+// ts1 2, tl2 1.4, ts2 2): extent x −4 to 14.4, levels −13.8 to 30.3;
+// sz = 5300/44.1 = 120.18 < sx = 3240/18.4, so s = sz and xmin moves left
+// by (3240 − 18.4·s)·0.5/s = 4.2796 to −8.2796.
+TEST(TwoLayerSheet, TallWallCentredAndAFlushMoundBottom) {
+  TwoLayerRun r;
+  quaywall::BearingWork& w = spread_area(r);
+  common::GroundSection& gs = r.q->in.sec[0];
+  gs.tl1 = 1.0;
+  gs.ts1 = 2.0;
+  gs.tl2 = 1.4;
+  gs.ts2 = 2.0;
+  w.ds2[0] = 2.0;
+  w.dsd[0] = 0.0;
+  r.q->cs.crown_lvl = 29.3;
+  const Lines s = r.sheet();
+  const quaywall::JzmPoints& p = r.q->jzm.pts;
+  EXPECT_NEAR(r.q->jzm.s, 5300 / 44.1, 1e-9);
+  EXPECT_NEAR(p.xmin, -8.279622641509436, 1e-9);
+  // The outermost points, the slope tops at −3 and 13.4, lie as far from
+  // either side of the 3240 units as truncation allows.
+  const int left = p.SX[7] - 140, right = 140 + 3240 - p.SX[6];
+  EXPECT_LE(std::abs(left - right), 1) << left << " " << right;
+  // The base and the mound bottom; the seabed coincides with the base level
+  // and is not marked again.
+  EXPECT_EQ(std::count(s.begin(), s.end(), "-10.000 m"), 1);
+  EXPECT_EQ(std::count(s.begin(), s.end(), "-12.000 m"), 1);
+}
+
 TEST(TwoLayerSheet, NoReactionAtTheToeDrawsTheReactionsFlat) {
   // p1 0 leaves the pressure factor undefined; the sheet is still drawn,
   // with the reactions on their level lines.
@@ -274,8 +305,11 @@ TEST(TwoLayerSheet, NoReactionAtTheToeDrawsTheReactionsFlat) {
 //   −13 → 2796, −14.62 → 3031; panel B 700 lower: −14.62 → 3731,
 //   −16.62 → 4020, −17.62 → 4164, −18.16 → 4243; panel C 1300 lower:
 //   −20.16 → 5132, −21.16 → 5276, −23.05 → 5550.
-TEST(TwoLayerSheet, EquivalentReactionInThreePanels) {
-  TwoLayerRun r;
+// The section and the two-layer values shared by the equivalent-reaction
+// sheets: mound l1 2, s1 3.4, l2 2, s2 3; excavation tl 1.5, ts 1.3; q' 90
+// under the base; spread q' 60 over 6.5 + 7.0, mound block qR 20 over 8 + 8,
+// equivalent qG 70 over 7.5 + 7.5; crest +0.5.
+quaywall::BearingWork& equivalent_area(TwoLayerRun& r) {
   quaywall::BearingWork& w = r.w0;
   common::GroundSection& gs = r.q->in.sec[0];
   gs.l1 = 2.0;
@@ -285,20 +319,26 @@ TEST(TwoLayerSheet, EquivalentReactionInThreePanels) {
   gs.tl1 = gs.tl2 = 1.5;
   gs.ts1 = gs.ts2 = 1.3;
   w.sw2[0] = 1;
+  w.qd = 90.0;
+  const double tl[9] = {60.0, 6.5, 7.0, 20.0, 8.0, 8.0, 70.0, 7.5, 7.5};
+  for (int j = 0; j < 9; ++j) w.tl[j][0] = tl[j];
+  r.q->cs.crown_lvl = 0.5;
+  return w;
+}
+
+TEST(TwoLayerSheet, EquivalentReactionInThreePanels) {
+  TwoLayerRun r;
+  quaywall::BearingWork& w = equivalent_area(r);
   w.kind = 2;
   w.p1 = w.p2 = 100.0;
   w.bd = 10.0;
   w.dd = 5.0;
-  w.qd = 90.0;
   w.e = -0.5;
   w.ee = 0.0;
   w.th = 5.0;
   w.ds1[0] = 3.0;
   w.ds2[0] = 1.0;
   w.dsd[0] = 2.0;
-  const double tl[9] = {60.0, 6.5, 7.0, 20.0, 8.0, 8.0, 70.0, 7.5, 7.5};
-  for (int j = 0; j < 9; ++j) w.tl[j][0] = tl[j];
-  r.q->cs.crown_lvl = 0.5;
   const Lines s = r.sheet();
   EXPECT_NEAR(r.q->jzm.s, 3240 / 22.4, 1e-9);
   // The wall and the three panels' mounds, ground outlines and seabeds;
@@ -367,6 +407,42 @@ TEST(TwoLayerSheet, EquivalentReactionInThreePanels) {
                           "L 3249 2796 3655 2796 0 2", "K 3305 2789   70   70    0 2", "-13.000 m",
                           "L 3249 2652 3655 2652 0 2", "K 3305 2645   70   70    0 2", "-12.000 m"}));
   EXPECT_TRUE(has_run(s, {"K 1771  759   70   70    0 2", "C", "K 1781  779   70   70    0 2", "L"}));
+}
+
+// The equivalent-reaction sheet without excavation (D2 0, so Dd = D1 = 3)
+// for a heel-side trapezoid (kind 3) with e 0: p1 100 at the heel, p2 50,
+// b' 7.8, d* 3.9, the rest as above. The extent and scale are those of the
+// sheet above (s = 144.6429); the q' block and the base reaction start at
+// the heel side, X = 10 − 7.8 = 2.2 (SX 1383), and p2 is drawn 1.35 m tall
+// (−11.35, SY 2558), p1 2.7 m (SY 2753).
+TEST(TwoLayerSheet, EquivalentReactionOnTheSeabedFromTheHeel) {
+  TwoLayerRun r;
+  quaywall::BearingWork& w = equivalent_area(r);
+  w.kind = 3;
+  w.p1 = 100.0;
+  w.p2 = 50.0;
+  w.bd = 7.8;
+  w.dd = 3.9;
+  w.ds1[0] = 3.0;
+  w.ds2[0] = 0.0;
+  w.dsd[0] = 3.0;
+  const Lines s = r.sheet();
+  EXPECT_TRUE(has_run(s, {"L 1383 2362 2512 2362 1 1", "L 2512 2362 2512 2753 1 1", "L 2512 2753 1383 2558 1 1",
+                          "L 1383 2558 1383 2362 1 1", "L 1383 2362 2512 2362 0 2", "L 2512 2362 2512 2714 0 2"}));
+  // The ground outline runs along the seabed from one slope foot to the
+  // other; no excavation row.
+  EXPECT_TRUE(has_run(s, {"L  284 2796  284 2796 0 2", "L  284 2796 3235 2796 0 2", "L 3235 2796 3235 2796 0 2"}));
+  EXPECT_FALSE(has(s, "1.300m"));
+  // The lever from the resultant at the mound bottom to the heel, its text
+  // right of the heel.
+  EXPECT_TRUE(has_run(s, {"Y 1788 2316 2512 2316   35   17 2", "K 2547 2309   70   70    0 2", "x=3.900m"}));
+  // With e 0 the resultant at the base and at the mound bottom coincide: no
+  // extension line of its own below the equivalent reaction.
+  EXPECT_FALSE(has(s, "L 1788 5571 1788 5676 0 2"));
+  EXPECT_TRUE(has(s, "L 2873 5571 2873 5676 0 2"));
+  // D1 = Dd: the mound bottom is the seabed, marked once.
+  EXPECT_EQ(std::count(s.begin(), s.end(), "-13.000 m"), 1);
+  EXPECT_EQ(std::count(s.begin(), s.end(), "-10.000 m"), 1);
 }
 
 }  // namespace

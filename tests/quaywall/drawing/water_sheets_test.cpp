@@ -350,6 +350,31 @@ TEST(WavePressureSheet, SheetOfAPointCuttingTheLinearPart) {
                           "  5.000 kN/m\\U2"}));
 }
 
+TEST(WavePressureSheet, StillWaterLevelMarkedUnlessItIsAWaterLevel) {
+  struct Case {
+    double swl;
+    const char* label;  // the mark's text, or none
+  };
+  const Case cases[] = {
+      {1.00005, nullptr},          // H.W.L. within 0.0001
+      {-0.00009, nullptr},         // R.W.L. and L.W.L. within 0.0001
+      {-1.0, "WAVE1  -1.000"},     // the study plane of b: marked
+      {-0.5, "WAVE1  -0.500"},
+  };
+  for (const Case& c : cases) {
+    auto q = zhat_wall();
+    q->in.wave.wv_lvl[0] = c.swl;
+    std::vector<Lines> r = run(*q, quaywall::drw_zhat, kZhatSheets);
+    const Lines& b = r[2];
+    int marks = 0;
+    for (const std::string& l : b) marks += l.rfind("WAVE1", 0) == 0;
+    EXPECT_EQ(marks, c.label == nullptr ? 0 : 1) << c.swl;
+    if (c.label != nullptr) {
+      EXPECT_TRUE(std::find(b.begin(), b.end(), c.label) != b.end()) << c.swl;
+    }
+  }
+}
+
 // Sheet of the base point c: zh_pmax = zh_pu = 10,
 //   scale = min(3795/8.5, 3150/11.5) = 273.913, zh_ps = 13.6957;
 //   trunc(8·scale) = 2191, trunc(10·zh_ps) = 136, W = 3795 − 2327 = 1468;
