@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -24,7 +25,8 @@ constexpr int kText = 70;                   // text size of the sheet
 constexpr double kPressPerMetre = 20.0;     // kN/m2 drawn as long as one metre
 constexpr double kNoPressure = 0.00001;     // a pressure this small has no triangle
 constexpr double kSameLevel = 0.0001;
-constexpr int kMaxSegments = 8;             // capacity of the segment arrays
+// Capacity of the segment arrays of a study point.
+constexpr int kMaxSegments = static_cast<int>(std::tuple_size_v<decltype(NegativePressureRecord::kind)>);
 
 int used_points(const Quaywall& q) {
   const int n = std::min({static_cast<int>(q.ha.size()), static_cast<int>(q.g.size()), common::kMaxPoints});
