@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/geometry.h"
+#include "common/sheet_kit.h"
 #include "divdraw/divdraw.h"
 #include "platform/process.h"
 
@@ -21,9 +22,6 @@ constexpr int kRoomAcross = 4900;
 constexpr int kRoomAlong = 2600;
 constexpr int kSheetEnd = 5900;  // sheet Y of the frame end on the side of the small abscissas
 constexpr int kOrgX = 3600;      // sheet X of the level ymin
-
-// Bound of a sheet coordinate; every real drawing lies far within it.
-constexpr double kUnitBound = 1e9;
 
 void widen(DivLayout& lay, double x, double y) {
   lay.xmin = std::min(lay.xmin, x);
@@ -138,9 +136,9 @@ int dv_vext(DivDraw& d) {
 }
 
 int trunc_units(double v) {
-  if (v > kUnitBound) return static_cast<int>(kUnitBound);
-  if (v < -kUnitBound) return -static_cast<int>(kUnitBound);
-  return static_cast<int>(v);
+  if (common::on_sheet(v)) return static_cast<int>(v);
+  const int limit = static_cast<int>(common::kSheetLimit);
+  return v > 0 ? limit : -limit;
 }
 
 int sheet_x(const DivLayout& lay, double y) { return lay.org_x - trunc_units((y - lay.ymin) * lay.scale); }

@@ -5,6 +5,7 @@
 
 #include "common/drawing_file.h"
 #include "common/geometry.h"
+#include "common/sheet_kit.h"
 #include "platform/process.h"
 #include "quaywall/drawing/kit.h"
 
@@ -14,10 +15,7 @@ using common::InputModel;
 using common::WallBlock;
 
 int trunc_i(double v) {
-  if (!std::isfinite(v) || v > 1e9 || v < -1e9) {
-    platform::stop_error("図面の座標が図面の範囲を大きく外れています。入力データを確認してください。");
-  }
-  return static_cast<int>(v);
+  return common::sheet_units(v, "図面の座標が図面の範囲を大きく外れています。入力データを確認してください。");
 }
 
 int sheet_x(const DrawLayout& lay, double z, int ox) { return ox - trunc_i((z - lay.zmin) * lay.scale); }
