@@ -18,8 +18,23 @@ constexpr double kSheetLimit = 1e9;
 // ±kSheetLimit (the limit itself included).
 bool on_sheet(double v);
 
+// The message of a coordinate off every sheet where a program names no
+// sheet of its own.
+constexpr const char* kOffSheetText = "図面の座標が図面の範囲を大きく外れています。入力データを確認してください。";
+
 // v cut toward zero to drawing units. A value that is no sheet coordinate
 // stops the run with an "error" box showing `text` (mode.flg "-1", exit 1).
-int sheet_units(double v, const char* text);
+int sheet_units(double v, const char* text = kOffSheetText);
+
+// The water-level symbol (水位記号) with its apex at the sheet point (x, y):
+// six lines "L x1 y1 x2 y2 0 2". Upright, the triangle stands on its apex
+// with its corners at (−25, −50) and (25, −50) from it, and three bars,
+// shorter and shorter, lie below the water line from (−75, 10) to (75, 10),
+// (−50, 20) to (50, 20) and (−25, 30) to (25, 30). Every point is turned
+// about the apex with rot_pt by the angle of cosine c and sine s (factor 1)
+// and cut toward zero with sheet_units; a quarter turn (c 0, s 1) sets a local point (u, v)
+// at (x + v, y − u), where the symbol reads upright on a turned-layout
+// sheet. Returns 0.
+int wl_symbol(platform::TextWriter& file, int x, int y, double c, double s);
 
 }  // namespace common

@@ -14,9 +14,7 @@ namespace quaywall {
 using common::InputModel;
 using common::WallBlock;
 
-int trunc_i(double v) {
-  return common::sheet_units(v, "図面の座標が図面の範囲を大きく外れています。入力データを確認してください。");
-}
+int trunc_i(double v) { return common::sheet_units(v); }
 
 int sheet_x(const DrawLayout& lay, double z, int ox) { return ox - trunc_i((z - lay.zmin) * lay.scale); }
 

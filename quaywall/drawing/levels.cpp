@@ -8,6 +8,7 @@
 
 #include "common/drawing_file.h"
 #include "common/geometry.h"
+#include "common/sheet_kit.h"
 #include "quaywall/drawing/kit.h"
 
 namespace quaywall {
@@ -169,18 +170,7 @@ int wall_face_x(const Quaywall& q, double level, double* x) {
 }
 
 int wl_mark(platform::TextWriter& file, int x, int y, double angle) {
-  const double c = std::cos(angle), s = std::sin(angle);
-  const double pts[6][4] = {
-      {0, 0, -25, -50}, {-25, -50, 25, -50}, {25, -50, 0, 0},  // the triangle, its tip on the level
-      {-75, 10, 75, 10}, {-50, 20, 50, 20}, {-25, 30, 25, 30},  // three bars below it
-  };
-  for (const auto& p : pts) {
-    double X1, Y1, X2, Y2;
-    turn(x + p[0], y + p[1], x, y, c, s, &X1, &Y1);
-    turn(x + p[2], y + p[3], x, y, c, s, &X2, &Y2);
-    common::pzk_line(file, trunc_i(X1), trunc_i(Y1), trunc_i(X2), trunc_i(Y2), 0, 2);
-  }
-  return 0;
+  return common::wl_symbol(file, x, y, std::cos(angle), std::sin(angle));
 }
 
 int hatch_mark(platform::TextWriter& file, int x, int y, double angle) {
