@@ -29,14 +29,7 @@ std::string full_width(char c) {
   return std::string{static_cast<char>(0x82), static_cast<char>(second)};
 }
 
-bool blk_drawn(const InputModel& in, int b) {
-  if (in.blk[b].type < 0) return false;
-  int n_pt = in.dc.n_pt < common::kMaxPoints ? in.dc.n_pt : common::kMaxPoints;
-  for (int i = 0; i < n_pt; ++i) {
-    if (in.pt[i].blk_on[b] == 1) return true;
-  }
-  return false;
-}
+bool blk_drawn(const InputModel& in, int b) { return common::blk_in_use(in, b); }
 
 namespace {
 
