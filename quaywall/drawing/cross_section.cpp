@@ -5,6 +5,7 @@
 
 #include "common/drawing_file.h"
 #include "common/geometry.h"
+#include "common/print_data.h"
 #include "common/sheet_kit.h"
 #include "platform/process.h"
 #include "quaywall/drawing/kit.h"
@@ -20,14 +21,7 @@ int sheet_x(const DrawLayout& lay, double z, int ox) { return ox - trunc_i((z - 
 
 int sheet_y(const DrawLayout& lay, double x, int oy) { return oy - trunc_i((x - lay.xmin) * lay.scale); }
 
-std::string full_width(char c) {
-  unsigned char second = 0;
-  if (c >= 'a' && c <= 'z') second = static_cast<unsigned char>(0x81 + (c - 'a'));
-  if (c >= 'A' && c <= 'Z') second = static_cast<unsigned char>(0x60 + (c - 'A'));
-  if (c >= '0' && c <= '9') second = static_cast<unsigned char>(0x4F + (c - '0'));
-  if (second == 0) return std::string(1, c);
-  return std::string{static_cast<char>(0x82), static_cast<char>(second)};
-}
+std::string full_width(char c) { return common::full_width(c); }
 
 bool blk_drawn(const InputModel& in, int b) { return common::blk_in_use(in, b); }
 
