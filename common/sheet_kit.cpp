@@ -28,4 +28,17 @@ int wl_symbol(platform::TextWriter& file, int x, int y, double c, double s) {
   return 0;
 }
 
+int level_leader(platform::TextWriter& file, int x, int& prev, int gap, int y0, int y1, int y2, int y3) {
+  const int xa = x - prev < gap ? prev + gap : x;
+  prev = xa;
+  if (xa == x) {
+    pzk_line(file, x, y0, x, y3, 0, 2);
+  } else {
+    pzk_line(file, x, y0, x, y1, 0, 2);
+    pzk_line(file, x, y1, xa, y2, 0, 2);
+    pzk_line(file, xa, y2, xa, y3, 0, 2);
+  }
+  return xa;
+}
+
 }  // namespace common

@@ -37,4 +37,13 @@ int sheet_units(double v, const char* text = kOffSheetText);
 // sheet. Returns 0.
 int wl_symbol(platform::TextWriter& file, int x, int y, double c, double s);
 
+// The leader of a level mark (レベル表示) beside a turned section, from the
+// level's sheet x at y0 to the end of its label line at y3. Marks are drawn
+// highest level first; a level closer than `gap` to the label before it
+// (prev, its sheet x, 0 before the first) has its label moved on to
+// prev + gap, and its leader bends: (x, y0)-(x, y1), (x, y1)-(xa, y2),
+// (xa, y2)-(xa, y3); otherwise one line (x, y0)-(x, y3). Lines style 0,
+// pen 2. Returns the label's sheet x xa, which becomes prev.
+int level_leader(platform::TextWriter& file, int x, int& prev, int gap, int y0, int y1, int y2, int y3);
+
 }  // namespace common

@@ -64,17 +64,8 @@ int dv_ruler(DivDraw& d, TextWriter& file) {
   int p = 0;
   for (const Entry& en : e) {
     const int y3 = en.kind == kTide ? y2 + (t / 2) * 17 + 150 : y2 + (t / 2) * 11;
-    const int xl = sheet_x(lay, en.level);
     // A level too close to the one before is moved on, with a bent leader.
-    const int xa = xl - p < gap ? p + gap : xl;
-    p = xa;
-    if (xa == xl) {
-      common::pzk_line(file, xl, y0, xa, y3, 0, 2);
-    } else {
-      common::pzk_line(file, xl, y0, xl, y1, 0, 2);
-      common::pzk_line(file, xl, y1, xa, y2, 0, 2);
-      common::pzk_line(file, xa, y2, xa, y3, 0, 2);
-    }
+    const int xa = common::level_leader(file, sheet_x(lay, en.level), p, gap, y0, y1, y2, y3);
     common::pzk_text(file, xa - static_cast<int>(0.2 * t), y2 + (t / 2) * 15, t, t, 90, 2, "%s%+8.3f", en.label,
                      en.level);
     if (en.kind == kTide) dv_wlmark(file, xa, y3 - t / 2 - 75);
