@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/drawing_file.h"
+#include "common/sheet_kit.h"
 #include "quaywall/drawing/kit.h"
 
 namespace quaywall {
@@ -30,16 +31,7 @@ int level_marks(Quaywall& q, platform::TextWriter& file, std::vector<LevelMark> 
   const int y3 = y2 - (18 * t) / 2 - 150;  // the end of the leader
   int prev = 0;
   for (const LevelMark& m : marks) {
-    const int X = sheet_x(q.lay, m.lvl, x0);
-    const int Xp = X - prev < gap ? prev + gap : X;
-    prev = Xp;
-    if (Xp == X) {
-      common::pzk_line(file, X, y0, Xp, y3, 0, 2);
-    } else {
-      common::pzk_line(file, X, y0, X, y1, 0, 2);
-      common::pzk_line(file, X, y1, Xp, y2, 0, 2);
-      common::pzk_line(file, Xp, y2, Xp, y3, 0, 2);
-    }
+    const int Xp = common::level_leader(file, sheet_x(q.lay, m.lvl, x0), prev, gap, y0, y1, y2, y3);
     common::pzk_text(file, Xp - (2 * t) / 10, y2 - t / 2 - 150, t, t, 90, 2, "%s%+8.3f", m.text.c_str(), m.lvl);
     if (m.kind == 1) wl_mark(file, Xp, y2 - 75, kQuarterTurn);
   }
