@@ -130,9 +130,8 @@ TEST(WallRun, SlidingAndOverturningOfEveryDesignCaseFromFirstPrinciples) {
   kbwtest::copy_dir_files(std::string(KBW_FIXTURES) + "/two_blocks", dir.path());
   const kbwtest::RunResult r = kbwtest::run_program(KBW_QUAYWALL, dir.path());
   ASSERT_EQ(r.status, 0) << r.err;
-  if (!kbwtest::file_exists(dir.file("KBW03BLK.PDT"))) {
-    GTEST_SKIP() << "the weight step does not fill the loads yet";
-  }
+  // The loads of the stability pages include the weights of the blocks.
+  ASSERT_TRUE(kbwtest::file_exists(dir.file("KBW03BLK.PDT")));
   struct Point {
     char letter;
     double y, mu;
