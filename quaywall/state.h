@@ -9,6 +9,7 @@
 
 #include "common/input_model.h"
 #include "platform/window.h"
+#include "quaywall/drawing/records.h"
 #include "quaywall/frame/records.h"
 #include "quaywall/pressure/records.h"
 #include "quaywall/stability/exchange_records.h"
@@ -69,6 +70,11 @@ struct Quaywall {
   std::array<SinCase, 4> sin{};          // design cases for the .SIN file
   KsnValues ksn;
   Kl2Values kl2;  // values of the L-shaped block exchange file
+
+  // The drawing state of the cross-section diagrams and the sheet state of
+  // the ground reaction sheets.
+  DrawLayout lay;
+  JzmSheet jzm;
 };
 
 // Digit of the per-case file names of the current case.
