@@ -1,6 +1,5 @@
 // Block types whose weight or buoyancy routine is not yet part of this
-// program: the caisson's buoyancy from its outer volume, the cellular block
-// and the L-shaped blocks. A run that meets one of them in use stops with an
+// program: the cellular block and the L-shaped blocks. A run that meets one of them in use stops with an
 // "error" box naming the block and its type, rather than reporting the block
 // as weighing nothing.
 #include <cstdio>
@@ -18,8 +17,6 @@ namespace {
 }
 
 }  // namespace
-
-int fu_kes(Quaywall& q, int slot, TextWriter&) { not_available(q, slot, "ケーソン (種別 2) の浮力"); }
 
 int wt_cel(Quaywall& q, int slot, TextWriter&, int mode) {
   not_available(q, slot, mode == kWeightMode ? "セルラーブロック (種別 3) の重量" : "セルラーブロック (種別 3) の浮力");

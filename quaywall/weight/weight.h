@@ -105,9 +105,29 @@ struct CaissonModel {
 };
 CaissonModel kes_mdl(const Quaywall& q, int slot);
 
-// ---- blocks whose routines are not yet part of this program (pending.cpp)
+// ---- caisson buoyancy and the footing haunch cut at R.W.L. (caisson_buoyancy.cpp)
+
+// Where R.W.L. lies on a caisson or a cellular block: above its top (L1),
+// within the box or frame above the footing haunches (L2), within the footing
+// haunches, within the footings (L3), or at or below the block bottom.
+enum class CutState { kSubmerged = 0, kBodyCut = 1, kHaunchCut = 2, kFootingCut = 3, kDry = 4 };
+CutState cut_state(const common::WallBlock& b, double rwl);
+
+// The footing rows by the footing arrangement sub, with d the height of the
+// footing haunch above R.W.L.: the number of footings, the x of a footing,
+// and the part of the haunch below R.W.L. as a triangle (base b_t at x_t)
+// and a rectangle (width b_r at x_r); x relative to the block origin. No
+// footing: all zero.
+struct FootingHaunch {
+  int n_f = 0;
+  double x_f = 0, b_t = 0, x_t = 0, b_r = 0, x_r = 0;
+};
+FootingHaunch footing_haunch(const common::WallBlock& b, double d);
 
 int fu_kes(Quaywall& q, int slot, TextWriter& list);
+
+// ---- blocks whose routines are not yet part of this program (pending.cpp)
+
 int wt_cel(Quaywall& q, int slot, TextWriter& list, int mode);
 int wt_lblk(Quaywall& q, int slot, TextWriter& list, int mode);
 

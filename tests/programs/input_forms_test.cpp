@@ -65,7 +65,6 @@ TEST_P(OneChange, EndsAsItShould) {
   Section s;
   f.edit(s);
   RunResult r = s.run();
-  if (kbwtest::stopped_at_caisson_buoyancy(r)) GTEST_SKIP() << "the caisson's buoyancy is not yet computed";
   EXPECT_EQ(r.status, f.status) << r.err;
   if (f.flag != nullptr) {
     EXPECT_EQ(s.flag(), f.flag);

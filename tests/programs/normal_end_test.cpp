@@ -18,7 +18,6 @@ using kbwtest::occurrences;
 using kbwtest::RunResult;
 using kbwtest::Section;
 using kbwtest::sjis;
-using kbwtest::stopped_at_caisson_buoyancy;
 using kbwtest::utf8;
 namespace ex = kbwtest::caisson;
 
@@ -76,7 +75,6 @@ Section* ExampleRun::section_ = nullptr;
 RunResult* ExampleRun::result_ = nullptr;
 
 TEST_F(ExampleRun, EndsNormallyWithoutWarningOrError) {
-  if (stopped_at_caisson_buoyancy(result())) GTEST_SKIP() << "the caisson's buoyancy is not yet computed";
   EXPECT_EQ(result().status, 0) << result().err;
   EXPECT_EQ(section().flag(), "0\r\n");
   EXPECT_EQ(occurrences(result().err, kEndNotice), 1) << result().err;
@@ -87,7 +85,6 @@ TEST_F(ExampleRun, EndsNormallyWithoutWarningOrError) {
 }
 
 TEST_F(ExampleRun, ShowsTheProgressOfEveryDesignCase) {
-  if (stopped_at_caisson_buoyancy(result())) GTEST_SKIP() << "the caisson's buoyancy is not yet computed";
   const std::string& err = result().err;
   // Processing file and job name, each padded with blanks inside the brackets:
   // the job name has 37 Shift-JIS bytes (6 + 1 + 4 + 4 + 2 + 10 + 2 + 8), so
@@ -175,7 +172,6 @@ TEST_P(NormalEnd, RunsToTheEndNotice) {
   Section s;
   GetParam().edit(s);
   RunResult r = s.run();
-  if (stopped_at_caisson_buoyancy(r)) GTEST_SKIP() << "the caisson's buoyancy is not yet computed";
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(s.flag(), "0\r\n");
   EXPECT_EQ(occurrences(r.err, kEndNotice), 1) << r.err;
@@ -231,7 +227,6 @@ TEST(LongProcessingFile, IsShownWholeInTheProgressLine) {
   Section s;
   s.set_line("kbwjkn.cal", ex::kProcFile, name);
   RunResult r = s.run();
-  if (stopped_at_caisson_buoyancy(r)) GTEST_SKIP() << "the caisson's buoyancy is not yet computed";
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(s.flag(), "0\r\n");
   EXPECT_EQ(occurrences(r.err, utf8(u8"処理FILE [") + name + "]\n"), 4) << r.err;

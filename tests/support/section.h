@@ -101,14 +101,6 @@ class Section {
   TempDir dir_;
 };
 
-// True when the run stopped at the caisson's buoyancy, whose routine is not
-// yet part of quaywall: such a run of a caisson section ends after the
-// caisson's weight pages with an "error" box, and the expectations of a
-// normal end wait for that routine.
-inline bool stopped_at_caisson_buoyancy(const RunResult& r) {
-  return r.err.find(utf8(u8"ケーソン (種別 2) の浮力の計算はこのプログラムにまだ組み込まれていません")) != std::string::npos;
-}
-
 // Number of times the text occurs in s.
 inline int occurrences(const std::string& s, const std::string& text) {
   int n = 0;

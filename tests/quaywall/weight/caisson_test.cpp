@@ -105,6 +105,16 @@ TEST(CaissonWeight, MemberByMemberAndAgainstTheVolumeBalance) {
   const double sand = 140 - 0.336 - 0.496 - 1.28 - 0.128 / 3;
   EXPECT_NEAR(r.sw, 24 * 244.72 - 1.0 * 17.34 - 4.0 * sand, 0.01);
   EXPECT_DOUBLE_EQ(r.xg, 3.5);  // symmetric about the box centre
+  // The same balance of moments about the datum: the box 240 at -2.5, the
+  // footings 4 at -4.75 and their haunches 0.72 at -4.4; the lid 17.34 at
+  // -0.25; the sand cells 140 at -2.5 less the horizontal haunches (0.336 and
+  // 0.496 at -5 + 0.5 + 0.2 / 3), the vertical ones (1.28 at -2.5) and the
+  // corners (0.128 / 3 at -5 + 0.5 + 0.075).
+  const double y_hh = -5 + 0.5 + 0.2 / 3;
+  const double m_outer = 240 * -2.5 + 4 * -4.75 + 0.72 * -4.4;
+  const double m_sand = 140 * -2.5 - (0.336 + 0.496) * y_hh - 1.28 * -2.5 - 0.128 / 3 * (-5 + 0.575);
+  const double m_total = 24 * m_outer - 1.0 * (17.34 * -0.25) - 4.0 * m_sand;
+  EXPECT_NEAR(r.yg, m_total / (24 * 244.72 - 1.0 * 17.34 - 4.0 * sand), 0.0015);
 
   std::vector<std::string> vv = s.lines("BKVV_000.PFM");
   ASSERT_EQ(vv.size(), 37u);
