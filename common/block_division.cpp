@@ -381,4 +381,23 @@ int blk_dv(double x[], double y[], int n, double pc_x[], double pc_y[], double p
   return 0;
 }
 
+void blk_dv_append(std::vector<double> x, std::vector<double> y, DivisionLists& out) {
+  if (x.empty()) return;
+  double pc_x[kDivPieces], pc_y[kDivPieces], pc_e1[kDivPieces], pc_e2[kDivPieces];
+  int pc_kind[kDivPieces];
+  double ln_x1[kDivLines], ln_y1[kDivLines], ln_x2[kDivLines], ln_y2[kDivLines];
+  int n_pc = 0, n_ln = 0;
+  blk_dv(x.data(), y.data(), static_cast<int>(x.size()), pc_x, pc_y, pc_e1, pc_e2, ln_x1, ln_y1, ln_x2, ln_y2,
+         pc_kind, &n_pc, &n_ln);
+  out.pc_x.insert(out.pc_x.end(), pc_x, pc_x + n_pc);
+  out.pc_y.insert(out.pc_y.end(), pc_y, pc_y + n_pc);
+  out.pc_e1.insert(out.pc_e1.end(), pc_e1, pc_e1 + n_pc);
+  out.pc_e2.insert(out.pc_e2.end(), pc_e2, pc_e2 + n_pc);
+  out.pc_kind.insert(out.pc_kind.end(), pc_kind, pc_kind + n_pc);
+  out.ln_x1.insert(out.ln_x1.end(), ln_x1, ln_x1 + n_ln);
+  out.ln_y1.insert(out.ln_y1.end(), ln_y1, ln_y1 + n_ln);
+  out.ln_x2.insert(out.ln_x2.end(), ln_x2, ln_x2 + n_ln);
+  out.ln_y2.insert(out.ln_y2.end(), ln_y2, ln_y2 + n_ln);
+}
+
 }  // namespace common

@@ -4,6 +4,8 @@
 // areas and centroids the weight and buoyancy steps sum, and the division
 // lines that the division drawings show.
 
+#include <vector>
+
 namespace common {
 
 constexpr int kDivVertices = 200;  // vertices of a polygon handed to blk_dv
@@ -39,5 +41,22 @@ int chk_nline(int n_ln);
 int blk_dv(double x[], double y[], int n, double pc_x[], double pc_y[], double pc_e1[],
            double pc_e2[], double ln_x1[], double ln_y1[], double ln_x2[], double ln_y2[],
            int pc_kind[], int* n_pc, int* n_ln);
+
+// The pieces and division lines of a block divided by blk_dv part by part,
+// as lists that grow with every part divided into them (the part above
+// R.W.L. and the part below it of one block, say).
+struct DivisionLists {
+  std::vector<double> pc_x, pc_y;    // piece centroids (m)
+  std::vector<double> pc_e1, pc_e2;  // the two extents of each piece (m)
+  std::vector<int> pc_kind;          // 3 triangle, 4 rectangle
+  std::vector<double> ln_x1, ln_y1, ln_x2, ln_y2;  // division lines (m)
+  int n_pc() const { return static_cast<int>(pc_kind.size()); }
+  int n_ln() const { return static_cast<int>(ln_x1.size()); }
+};
+
+// Divides the outline x, y (m, absolute, clockwise) with blk_dv and appends
+// its pieces and lines, in the order blk_dv gives them, to `out`. An empty
+// outline adds nothing. The outline is taken by value: blk_dv works on it.
+void blk_dv_append(std::vector<double> x, std::vector<double> y, DivisionLists& out);
 
 }  // namespace common

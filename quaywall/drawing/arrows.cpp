@@ -5,17 +5,11 @@
 
 #include "common/drawing_file.h"
 #include "quaywall/drawing/kit.h"
+#include "quaywall/stability/stability.h"
 
 namespace quaywall {
 
 namespace {
-
-// Load slot of the other external forces in the case: 0 normal L.W.L.,
-// 1 seismic L.W.L., 2 wave recession, 3 normal H.W.L., 4 seismic H.W.L.
-int force_slot(const CaseState& cs) {
-  if (cs.phase == 1) return 2;
-  return cs.tide == 0 ? cs.cond : 3 + cs.cond;
-}
 
 // Load case of the surcharge zones: tide·2 + cond, 4 at wave recession.
 int zone_case(const CaseState& cs) { return cs.phase == 1 ? 4 : cs.tide * 2 + cs.cond; }
@@ -34,8 +28,8 @@ int arrow_end(int from, int drawn, double value) {
 }  // namespace
 
 int frc_arrows(Quaywall& q, platform::TextWriter& file) {
-  const int s = force_slot(q.cs);
-  const int n = q.in.dc.n_frc[s];
+  const int s = load_slot(q.cs);
+  const int n = force_count(q);
   double F = 0;
   for (int r = 0; r < n; ++r) {
     const common::OtherForce& f = q.in.frc[r][s];

@@ -44,6 +44,12 @@ std::string full_width(char c);
 // and some study point of the n_pt in use flags it in blk_on.
 bool blk_drawn(const common::InputModel& in, int b);
 
+// Creates the print-data list KBW<c><code>.PDT of a diagram of the case (c
+// the case digit) with its title and header: the topic, three full-width
+// blanks and a blank, then the case caption; at wave recession the topic,
+// four full-width blanks and "[引波時 <wave name>]". Returns 0.
+int open_drawing_list(Quaywall& q, platform::TextWriter& list, const char* code, const char* topic);
+
 // ---- extent, scale and wall cross-section ----
 
 // The model extent into xmin .. zmax and its copy bxmin .. bzmax. Kinds:

@@ -190,8 +190,9 @@ int calc_load(Quaywall& q) {
     calc_b(q, i);
     calc_jk(q, i);
     if (negate) {
-      q.g[i].wf = -q.g[i].wf;
-      q.g[i].mwf = -q.g[i].mwf;
+      // 0 - x keeps a zero buoyancy +0, which the pages print as 0.000, not -0.000.
+      q.g[i].wf = 0.0 - q.g[i].wf;
+      q.g[i].mwf = 0.0 - q.g[i].mwf;
     }
     calc_sum(q, i);
   }

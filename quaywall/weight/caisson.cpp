@@ -41,26 +41,20 @@ void pair_w(const std::vector<double>& a, const std::vector<int>& a_counts, cons
 
 namespace {
 
-// The caisson's input, refused where it leaves a member or a cell undefined.
-void check_caisson(const Quaywall& q, int slot) {
-  const common::WallBlock& b = q.in.blk[slot];
-  if (b.nx < 1 || b.ny < 1) block_error(q, slot, "ケーソンの室数 (nx, ny) は 1 以上でなければなりません。");
-  double sum = 0;
-  for (int j = 0; j < b.nx; ++j) sum += b.cw_x[j];
-  if (sum == 0) block_error(q, slot, "ケーソンの室幅 (横断方向) の合計が 0 です。");
-}
-
 // True when the box face on the origin side leaves room for a footing there.
 bool footing_room(const common::WallBlock& b) { return b.sub <= 4; }
 
 }  // namespace
 
-CaissonModel kes_mdl(const Quaywall& q, int slot) {
-  check_caisson(q, slot);
+CellGeometry cell_geometry(const Quaywall& q, int slot) {
   const common::WallBlock& b = q.in.blk[slot];
-  const int nx = b.nx, ny = b.ny;
-  const double gam = b.gam;
-  CaissonModel m;
+  // Refused where a cell centre or a mean would be undefined.
+  if (b.nx < 1 || b.ny < 1) block_error(q, slot, "室数 (nx, ny) は 1 以上でなければなりません。");
+  double sum = 0;
+  for (int j = 0; j < b.nx; ++j) sum += b.cw_x[j];
+  if (sum == 0) block_error(q, slot, "室幅 (横断方向) の合計が 0 です。");
+  const int nx = b.nx;
+  CellGeometry m;
 
   // Cell centres across the wall and their means.
   const double s = footing_room(b) ? b.wid[1] + b.wid[2] : b.wid[2];
@@ -77,8 +71,6 @@ CaissonModel kes_mdl(const Quaywall& q, int slot) {
   }
   m.c_mean = sum_c / nx;
   m.c_w = sum_cw / sum_w;
-  const bool haunch = b.hch[0] >= 0.0001;
-  if (haunch && sum_h == 0) block_error(q, slot, "ケーソンの室幅がすべて垂直ハンチで埋まっています。");
   m.c_h = sum_h != 0 ? sum_ch / sum_h : 0;
   if (nx >= 2) {
     const double s2 = footing_room(b) ? b.wid[1] : 0;
@@ -89,6 +81,31 @@ CaissonModel kes_mdl(const Quaywall& q, int slot) {
     }
     m.p_mean = sum_p / (nx - 1);
   }
+  return m;
+}
+
+double CellGeometry::x_of(const common::WallBlock& b, double w) const {
+  double s = 0;
+  int n = 0;
+  for (int j = 0; j < b.nx; ++j) {
+    if (std::fabs(b.cw_x[j] - w) < 0.0001) {
+      s += c[j];
+      ++n;
+    }
+  }
+  return s / n;
+}
+
+CaissonModel kes_mdl(const Quaywall& q, int slot) {
+  const common::WallBlock& b = q.in.blk[slot];
+  CaissonModel m;
+  static_cast<CellGeometry&>(m) = cell_geometry(q, slot);
+  const int nx = b.nx, ny = b.ny;
+  const double gam = b.gam;
+  const bool haunch = b.hch[0] >= 0.0001;
+  double sum_h = 0;
+  for (int j = 0; j < nx; ++j) sum_h += b.cw_x[j] - 2 * b.hch[0];
+  if (haunch && sum_h == 0) block_error(q, slot, "ケーソンの室幅がすべて垂直ハンチで埋まっています。");
 
   const double hw = b.hgt[0] - b.hgt[1];  // wall height above the slab
   const double yw = b.hgt[1] + hw / 2;
@@ -148,18 +165,7 @@ int wt_kes(Quaywall& q, int slot, TextWriter& list) {
   uniq_w(b.cw_y.data(), ny, v, bc);
   pair_w(u, a, v, bc, pu, pv, np);
 
-  // The mean centre of the cells of width w across.
-  auto x_of = [&](double w) {
-    double s = 0;
-    int n = 0;
-    for (int j = 0; j < nx; ++j) {
-      if (std::fabs(b.cw_x[j] - w) < 0.0001) {
-        s += m.c[j];
-        ++n;
-      }
-    }
-    return s / n;
-  };
+  auto x_of = [&](double w) { return m.x_of(b, w); };
 
   // The excess: a lowest layer thinner than the haunch leg, so that the
   // haunches rise into the layer above it.

@@ -158,13 +158,28 @@ MemberRow& add_row(std::vector<MemberRow>& rows, const char* name, double b, dou
   return rows.back();
 }
 
-void close_group(std::vector<MemberRow>& rows) {
-  if (!rows.empty() && rows.back().kind == kRowPlain) rows.back().kind = kRowLast;
+namespace {
+
+void add_subtotal(std::vector<MemberRow>& rows) {
   MemberRow s;
   common::copy_text(s.name, "    小  計");
   s.count = 1;
   s.kind = kRowSubtotal;
   rows.push_back(s);
+}
+
+}  // namespace
+
+void close_group(std::vector<MemberRow>& rows) {
+  if (!rows.empty() && rows.back().kind == kRowPlain) rows.back().kind = kRowLast;
+  add_subtotal(rows);
+}
+
+void close_printed(std::vector<MemberRow>& rows, std::size_t first) {
+  std::size_t k = rows.size();
+  while (k > first + 1 && rows[k - 1].count <= 0) --k;
+  if (k > first && rows[k - 1].kind == kRowPlain) rows[k - 1].kind = kRowLast;
+  add_subtotal(rows);
 }
 
 void calc_mtbl(Quaywall& q, int slot, int mode, std::vector<MemberRow>& rows) {

@@ -1,6 +1,8 @@
 // Weight and buoyancy of a polygon block (多角形断面): the outline cut at
 // R.W.L., each side divided into triangles and rectangles, and the piece
 // table written as field lines of the forms KBW_BK00 to KBW_BK04.
+#include <utility>
+
 #include "common/block_division.h"
 #include "common/level_cut.h"
 #include "common/print_data.h"
@@ -32,21 +34,14 @@ void cut_side(const std::vector<double>& x, const std::vector<double>& y, double
 
 // Divides an outline with blk_dv and appends its pieces with the flag.
 void divide(std::vector<double> x, std::vector<double> y, int flag, Pieces& pc) {
-  if (x.empty()) return;
-  using common::kDivLines;
-  using common::kDivPieces;
-  double pc_x[kDivPieces], pc_y[kDivPieces], pc_e1[kDivPieces], pc_e2[kDivPieces];
-  int pc_kind[kDivPieces];
-  double ln_x1[kDivLines], ln_y1[kDivLines], ln_x2[kDivLines], ln_y2[kDivLines];
-  int n_pc = 0, n_ln = 0;
-  common::blk_dv(x.data(), y.data(), static_cast<int>(x.size()), pc_x, pc_y, pc_e1, pc_e2, ln_x1, ln_y1, ln_x2,
-                 ln_y2, pc_kind, &n_pc, &n_ln);
-  for (int j = 0; j < n_pc; ++j) {
-    pc.cx.push_back(pc_x[j]);
-    pc.cy.push_back(pc_y[j]);
-    pc.b.push_back(pc_e1[j]);
-    pc.h.push_back(pc_e2[j]);
-    pc.kind.push_back(pc_kind[j]);
+  common::DivisionLists d;
+  common::blk_dv_append(std::move(x), std::move(y), d);
+  for (int j = 0; j < d.n_pc(); ++j) {
+    pc.cx.push_back(d.pc_x[j]);
+    pc.cy.push_back(d.pc_y[j]);
+    pc.b.push_back(d.pc_e1[j]);
+    pc.h.push_back(d.pc_e2[j]);
+    pc.kind.push_back(d.pc_kind[j]);
     pc.flag.push_back(flag);
   }
 }

@@ -7,6 +7,7 @@
 // pages and names each of them in the open print-data list with "$0  NAME".
 // In the buoyancy mode a block that lies wholly at or above R.W.L. writes the
 // no-buoyancy page instead and returns -1; otherwise a routine returns 0.
+#include <optional>
 #include <vector>
 
 #include "platform/text_file.h"
@@ -93,15 +94,22 @@ void pair_w(const std::vector<double>& a, const std::vector<int>& a_counts, cons
             const std::vector<int>& b_counts, std::vector<double>& out_a, std::vector<double>& out_b,
             std::vector<int>& out_counts);
 
-// The concrete members of a caisson and its cell geometry (x relative to
-// the block origin).
-struct CaissonModel {
+// The cells of a caisson or a cellular block across the wall (x relative to
+// the block origin). Stops with an "error" box for a block without cells.
+struct CellGeometry {
+  std::vector<double> c;  // centre of every cell across the wall
+  double c_mean = 0;      // mean of the cell centres
+  double c_w = 0;         // mean weighted by the cell widths
+  double c_h = 0;         // mean weighted by the cell widths less the two vertical haunches
+  double p_mean = 0;      // mean of the partition centres (0 with one cell across)
+  // The mean centre of the cells whose width across is w (within 0.0001).
+  double x_of(const common::WallBlock& b, double w) const;
+};
+CellGeometry cell_geometry(const Quaywall& q, int slot);
+
+// The concrete members of a caisson and its cell geometry.
+struct CaissonModel : CellGeometry {
   std::vector<MemberRow> rows;  // 11, 9, 7 or 5 member rows
-  std::vector<double> c;        // centre of every cell across the wall
-  double c_mean = 0;            // mean of the cell centres
-  double c_w = 0;               // mean weighted by the cell widths
-  double c_h = 0;               // mean weighted by the cell widths less the two vertical haunches
-  double p_mean = 0;            // mean of the partition centres (0 with one cell across)
 };
 CaissonModel kes_mdl(const Quaywall& q, int slot);
 
@@ -126,10 +134,28 @@ FootingHaunch footing_haunch(const common::WallBlock& b, double d);
 
 int fu_kes(Quaywall& q, int slot, TextWriter& list);
 
-// ---- blocks whose routines are not yet part of this program (pending.cpp)
+// ---- cellular block (cellular.cpp)
 
 int wt_cel(Quaywall& q, int slot, TextWriter& list, int mode);
+
+// ---- L-shaped blocks (l_block.cpp, l_block_inclined.cpp)
+
 int wt_lblk(Quaywall& q, int slot, TextWriter& list, int mode);
+int wt_lblk3(Quaywall& q, int slot, TextWriter& list, int mode);
+
+// One piece of a fill layer of an L-shaped block, above or below R.W.L.
+struct FillPiece {
+  char name[17] = {};  // the layer name, at most 16 Shift-JIS bytes
+  double t = 0;        // thickness
+  double unit = 0;     // unit weight in this mode
+  bool counts = false; // whether the piece enters the table of this mode
+};
+
+// The fill layers from the level top down, cut at the water level w (both
+// in one frame); the last layer reaches down to last_bottom when given. A
+// layer wholly above or below water keeps its thickness.
+std::vector<FillPiece> fill_pieces(const common::WallBlock& b, double top, std::optional<double> last_bottom, double w,
+                                   int mode);
 
 // ---- weight, inertia and buoyancy per study point (point_sums.cpp)
 
@@ -149,6 +175,10 @@ MemberRow& add_row(std::vector<MemberRow>& rows, const char* name, double b, dou
                    int count, double unit, double x, double y);
 // Marks the last row as the end of its group and appends the subtotal row.
 void close_group(std::vector<MemberRow>& rows);
+// Marks the last row from index first on that is printed (count above 0) as
+// the end of its group, so that the closing separator follows what the page
+// shows, and appends the subtotal row.
+void close_printed(std::vector<MemberRow>& rows, std::size_t first);
 
 // Volumes, weights and moments of the rows (x, y made absolute) and the
 // block totals in blk_res[slot][mode].

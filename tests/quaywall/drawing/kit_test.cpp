@@ -369,3 +369,84 @@ TEST(Kit, SurchargeArrowRowsOnASlopeAndWithoutRoom) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Kit, CatalogueBlockDrawnReflectedWithinItsWidth) {
+  auto q = laid_out();
+  for (auto& b : q->in.blk) b.type = -1;
+  common::WallBlock& b = q->in.blk[0];
+  b.type = 8;
+  b.cat_no = 0;
+  b.x0 = 10.0;
+  b.y0 = -10.0;
+  common::CatalogueBlock& c = q->in.cat[0];
+  c.b = 3.0;
+  c.n_cp = 2;
+  c.cp_x[1] = 0.0;
+  c.cp_y[1] = 0.0;
+  c.cp_x[2] = 1.0;
+  c.cp_y[2] = 2.0;
+  c.n_cl = 1;
+  c.cl_a[1] = 1;
+  c.cl_b[1] = 2;
+  // Levels −10 and −8 at sheet x 3600 and 3400; x 10, 11 at sheet y 4255,
+  // 4155; reflected in the width 3: x 13, 12 at 3955, 4055.
+  for (int mirror : {0, 1}) {
+    b.mirror = static_cast<short>(mirror);
+    Lines l = drawn([&](platform::TextWriter& w) { quaywall::drw_wall(*q, w, 3800, 5255, 0); });
+    ASSERT_FALSE(l.empty());
+    EXPECT_EQ(l[0], mirror == 0 ? "L 3600 4255 3400 4155 0 3" : "L 3600 3955 3400 4055 0 3");
+  }
+}
+
+TEST(Kit, HatchSymbolTurnedAQuarter) {
+  // With the angle 0 only the quarter turn acts: (px, py) about (1000, 2000)
+  // goes to (1000 + py − 2000, 2000 − px + 1000). The first stroke runs from
+  // (1000, 2000) to (980, 2050); the first slanted line from (1040, 2000) to
+  // (trunc(1100 − 60·sin²a), trunc(2000 + 60·sin a·cos a)) = (1091, 2020)
+  // with a = atan 0.4.
+  Lines l = drawn([](platform::TextWriter& w) { quaywall::hatch_mark(w, 1000, 2000, 0.0); });
+  ASSERT_EQ(l.size(), 15u);
+  EXPECT_EQ(l[0], "L 1000 2000 1050 2020 0 2");
+  EXPECT_EQ(l[9], "L 1000 1960 1020 1909 0 2");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Kit, CaissonInnerLinesStopAtTheLastPointAndSetTheFillLineStyle) {
+  auto q = laid_out();
+  for (auto& b : q->in.blk) b.type = -1;
+  q->in.fp.fill_on = 1;
+  q->in.fp.n_fp = 2;
+  q->in.fp.fp_x[0] = 4.0;
+  q->in.fp.fp_y[0] = -6.0;
+  q->in.fp.fp_x[1] = 10.0;
+  q->in.fp.fp_y[1] = -6.0;
+  // No block drawn: the fill line is solid. Level −6 at sheet x 3800 − 600 = 3200; x 4
+  // and 10 at sheet y 4855 and 4255.
+  Lines l = drawn([&](platform::TextWriter& w) { quaywall::drw_wall(*q, w, 3800, 5255, 1); });
+  EXPECT_EQ(l, (Lines{"L 3200 4855 3200 4255 0 3"}));
+  // A caisson of four outline points and no cell row; its drawing points 4
+  // to 6 give one inner segment (4, 5): point 6 has no partner within the
+  // seven points.
+  common::WallBlock& b = q->in.blk[0];
+  b.type = 2;
+  b.n_out = 4;
+  b.nx = 0;
+  b.n_pts = 7;
+  const float sx[7] = {0, 4, 4, 0, 1, 1, 3}, sy[7] = {-10, -10, -6, -6, -9, -7, -9};
+  for (int k = 0; k < 7; ++k) {
+    b.sx[k] = sx[k];
+    b.sy[k] = sy[k];
+  }
+  l = drawn([&](platform::TextWriter& w) { quaywall::drw_wall(*q, w, 3800, 5255, 1); });
+  ASSERT_EQ(l.size(), 8u);
+  EXPECT_EQ(l[4], "L 3500 5155 3300 5155 1 3");
+  // The fill line takes the style of the last block line: the inner line's.
+  EXPECT_EQ(l[7], "L 3200 4855 3200 4255 1 3");
+}
+
+}  // namespace

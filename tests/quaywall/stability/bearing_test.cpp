@@ -75,6 +75,14 @@ std::vector<std::string> lines_from(const std::vector<std::string>& l, const std
   return out;
 }
 
+// Sand compaction piles of φ 30°, γ 9, Nr 10, Nq 8.
+void sand_piles(common::GroundSection& s) {
+  s.sp_phi = 30;
+  s.sp_gam = 9;
+  s.sp_nr = 10;
+  s.sp_nq = 8;
+}
+
 std::vector<std::string> sj_lines(const std::vector<std::u8string>& ls) {
   std::vector<std::string> out;
   for (const auto& l : ls) out.push_back(sj(l));
@@ -268,10 +276,7 @@ TEST(Bearing, ScpImprovedGroundUnderTheMound) {
   t.q->in.dc.rwl = -12.0;
   t.sec.kind = 5;
   t.sec.alpha = 0.5;
-  t.sec.sp_phi = 30;
-  t.sec.sp_gam = 9;
-  t.sec.sp_nr = 10;
-  t.sec.sp_nq = 8;
+  sand_piles(t.sec);
   t.sec.scp_k = 2;
   t.sec.scp_c = 30;
   t.sec.scp_c_lvl = -12;
@@ -490,9 +495,7 @@ TEST(Bearing, SandLayerOverImprovedGroundWithRwlAcrossTheLayers) {
   t.sec.dn1 = 1.0;
   t.sec.dn2 = 0.5;
   t.sec.alpha = 0.3;
-  t.sec.sp_gam = 9;
-  t.sec.sp_nr = 10;
-  t.sec.sp_nq = 8;
+  sand_piles(t.sec);
   t.sec.scp_c = 40;
   t.sec.scp_c_lvl = -13;
   ASSERT_EQ(t.run(), 0);
@@ -544,4 +547,129 @@ TEST(Bearing, SpreadAngleOptions) {
     const std::vector<std::string> l = t.list();
     EXPECT_EQ(lines_from(l, sj(u8"04   10.0"), 2), sj_lines({u8"04   10.0", u8"13    0.0"}));
   }
+}
+
+TEST(Bearing, DistanceToTheNearerSeawardSlope) {
+  // Standard 2, sand, θ = 0, φ 40° (N = 8.012); the reach Lx is far beyond
+  // every K below, so each case decides 1.
+  struct Case {
+    const char* what;
+    double d1, d2, l1, s1, tl1, ts1;
+    double k, shoulder, slope;
+    bool uniform;  // the mound is thicker than its embedment: the uniform reaction
+  };
+  const Case cases[] = {
+      // no embedment: no excavation slope, K = 5 + 6/2
+      {"mound not embedded", 3.0, 0.0, 5, 6, 10, 4, 8.0, 5, 6, true},
+      // a mound thinner than its embedment: no mound slope, the excavation
+      // slope scaled to the mound, ts' = 8/2·1 = 4, K = 10 + 4/2
+      {"mound within the excavation", 1.0, 2.0, 5, 6, 10, 8, 12.0, 10, 4, false},
+      // Lm = 5 + 6/2 = 8 = Le = 6 + 4/2: the excavation wins the tie
+      {"equal distances", 3.0, 1.5, 5, 6, 6, 4, 8.0, 6, 4, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Ground t(0.0);
+    t.q->in.dc.std = 2;
+    t.sec.brg_mode = 1;
+    t.sec.phi = 40;
+    t.sec.ds1 = c.d1;
+    t.sec.ds2 = c.d2;
+    t.sec.l1 = c.l1;
+    t.sec.s1 = c.s1;
+    t.sec.tl1 = c.tl1;
+    t.sec.ts1 = c.ts1;
+    ASSERT_EQ(t.run(), 0);
+    EXPECT_EQ(t.a0.dec[0], 1);
+    EXPECT_EQ(t.a0.sw2[0], c.uniform ? 1 : 0);
+    const std::vector<std::string> l = t.list();
+    const std::vector<std::string> page = lines_from(l, "$0  KBW_JG00.PFM    KBW_JG00.PZK", 40);
+    auto field = [&](int n) {
+      char head[8];
+      std::snprintf(head, sizeof head, "%02d  ", n);
+      for (const std::string& s : page)
+        if (s.rfind(head, 0) == 0) return std::atof(s.c_str() + 4);
+      return -1.0;
+    };
+    EXPECT_DOUBLE_EQ(field(12), c.k);
+    EXPECT_DOUBLE_EQ(field(16), c.shoulder);
+    EXPECT_DOUBLE_EQ(field(17), c.slope);
+    const bool two_lines = std::find(l.begin(), l.end(), sj(u8"20  作用する地盤反力」を用いて算定する。")) != l.end();
+    EXPECT_EQ(two_lines, !c.uniform);
+    // Without the uniform reaction the mound spread is printed on the two-layer page.
+    EXPECT_EQ(std::find(l.begin(), l.end(), "$0  KBW_JG34.PFM") != l.end(), !c.uniform);
+  }
+}
+
+TEST(Bearing, UniformReactionOfAResultantOnTheHeelSide) {
+  // The heel option with d = 5: e = −1, a heel trapezoid, d* = d' = 3. The
+  // reach takes the heel form, and the moments of the uniform reaction move
+  // the levers by e: M1 with s1' − e = 13, M2 with s2' + e = 9.
+  Ground t(0.0);
+  t.q->g[0].mpv = 4000;
+  t.q->in.opt.ecc_neg = 1;
+  t.q->in.dc.std = 2;
+  t.sec.brg_mode = 1;
+  t.sec.phi = 40;
+  t.sec.ds1 = 3.0;
+  t.sec.ds2 = 1.5;
+  t.sec.l1 = 5;
+  t.sec.s1 = 6;
+  t.sec.l2 = 4;
+  t.sec.s2 = 4;
+  ASSERT_EQ(t.run(), 0);
+  const BearingWork& w = t.a0;
+  ASSERT_EQ(w.kind, 3);
+  ASSERT_EQ(w.sw2[0], 1);
+  // b1 = b2 = 4.732, q0 = 84.531, w = 30 as in the toe case;
+  // M1 = 84.531·4.732²/2 + 30·13²/2, M2 = 84.531·4.732²/2 + 30·9²/2.
+  const double qpart = 84.531 * 4.732 * 4.732 / 2;
+  EXPECT_NEAR(w.tl[10][0], qpart + 30 * 169 / 2.0, 0.0005);
+  EXPECT_NEAR(w.tl[11][0], qpart + 30 * 81 / 2.0, 0.0005);
+  const std::vector<std::string> l = t.list();
+  EXPECT_NE(std::find(l.begin(), l.end(), "$0  KBW_JG11.PFM    KBW_JG00.PZK"), l.end());
+  EXPECT_NE(std::find(l.begin(), l.end(), "$0  KBW_JG05.PFM"), l.end());
+  EXPECT_EQ(lines_from(l, sj(u8"07  ＋ 1.000"), 2), sj_lines({u8"07  ＋ 1.000", u8"08  － 1.000"}));
+}
+
+TEST(Bearing, CohesionAtTheClaySurfaceFromEitherSideOfItsReferenceLevel) {
+  // Standard 2, no mound, clay surface at the base (−10): a reference level
+  // 2 m below or 2 m above gives the same c0 = 2·5 + 6 = 16, so the capacity
+  // (1.84·5·8 + 5.52·16)/1.2 = 134.933 of the H/B = 0.4 case.
+  for (double lvl : {-12.0, -8.0}) {
+    Ground t;
+    t.q->in.dc.std = 2;
+    t.sec.kind = 3;
+    t.sec.dn1 = 0.0;
+    t.sec.dn2 = 0.0;
+    t.sec.k = 5.0;
+    t.sec.c = 6.0;
+    t.sec.c_lvl = lvl;
+    ASSERT_EQ(t.run(), 0);
+    EXPECT_DOUBLE_EQ(t.a0.qac[0], 134.933) << lvl;
+  }
+}
+
+TEST(Bearing, ImprovedGroundFullyReplacedWithRwlAtTheBase) {
+  // Kind 4, θ = 0, R.W.L. at the wall base: case m2 with no dry part of the
+  // mound. α = 1 leaves the clay between the piles nothing: qcl = 0, its page
+  // is still written. Mound 2 m and sand layer 1 m below R.W.L.:
+  // Wq = 10·2 + 9·1 = 29; b'' = 10.309 (as above), the sand layer from the
+  // mound bottom b = 11.464; qsp = 1/1.5·(0.5·9·11.464·10 + 29·8) = 498.587.
+  Ground t(0.0);
+  t.q->in.dc.rwl = -10.0;
+  t.sec.kind = 4;
+  t.sec.dn1 = 1.0;
+  t.sec.dn2 = 0.0;
+  t.sec.alpha = 1.0;
+  sand_piles(t.sec);
+  t.sec.scp_c = 40;
+  t.sec.scp_c_lvl = -13;
+  ASSERT_EQ(t.run(), 0);
+  EXPECT_DOUBLE_EQ(t.a0.bw2[0], 11.464);
+  EXPECT_DOUBLE_EQ(t.a0.qac[0], 498.587);
+  const std::vector<std::string> l = t.list();
+  EXPECT_EQ(lines_from(l, "$0  KBW_SCP5.PFM", 11).back(), sj(u8"09  +10.000x 2.000+ 9.000x 1.000)x  8.00)"));
+  EXPECT_NE(std::find(l.begin(), l.end(), sj(u8"08  18.000x 0.000")), l.end());
+  EXPECT_EQ(lines_from(l, "$0  KBW_SCP3.PFM", 10).back(), sj(u8"08     0.000"));
 }

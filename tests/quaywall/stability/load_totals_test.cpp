@@ -10,6 +10,7 @@
 #include "quaywall/stability/stability.h"
 #include "quaywall/stability/steps.h"
 #include "tests/quaywall/stability/simple_wall.h"
+#include "tests/quaywall/stability/coulomb.h"
 #include "tests/support/test_support.h"
 
 using quaywall::Quaywall;
@@ -17,16 +18,8 @@ using stabtest::simple_wall;
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-double rad(double deg) { return deg * kPi / 180.0; }
-
-// Coulomb active earth pressure coefficient of a vertical wall under a level
-// surface, with the seismic angle th (0 in the normal case):
-// Ka = cos²(φ−θ) / (cos θ cos(δ+θ) [1 + √(sin(φ+δ) sin(φ−θ) / cos(δ+θ))]²).
-double coulomb_ka(double phi, double dlt, double th) {
-  const double root = std::sqrt(std::sin(rad(phi + dlt)) * std::sin(rad(phi) - th) / std::cos(rad(dlt) + th));
-  return std::pow(std::cos(rad(phi) - th), 2) / (std::cos(th) * std::cos(rad(dlt) + th) * std::pow(1 + root, 2));
-}
+using stabtest::coulomb_ka;
+using stabtest::rad;
 
 // The loads of the simple wall as the pressure and weight steps leave them,
 // worked out from first principles. Backfill φ 30°, δ 15°, γ 18 kN/m³ above
@@ -141,6 +134,13 @@ TEST(LoadTotals, BuoyancyIsTurnedOncePerTideLevel) {
     quaywall::calc_load(*q);
     EXPECT_DOUBLE_EQ(q->g[0].wf, c.expect) << c.cond << " " << c.normal_on;
     EXPECT_DOUBLE_EQ(q->g[0].mwf, 4 * c.expect);
+  }
+  // A zero buoyancy (a wall above the water) stays +0 and prints as 0.000.
+  {
+    auto z = simple_wall();
+    quaywall::calc_load(*z);
+    EXPECT_FALSE(std::signbit(z->g[0].wf));
+    EXPECT_FALSE(std::signbit(z->g[0].mwf));
   }
   // A wave-recession case is a normal case: it turns the sign.
   auto q = simple_wall();

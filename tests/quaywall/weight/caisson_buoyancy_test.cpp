@@ -49,12 +49,7 @@ TEST_P(CaissonBuoyancy, OuterVolumeBelowTheWaterLevel) {
   Section s;
   caisson(s, c.sub, c.rwl);
   EXPECT_EQ(buoyancy(s), 0);
-  const quaywall::BlockResult& r = s.q().blk_res[0][1];
-  EXPECT_NEAR(r.sw, c.sw, 1e-9);
-  EXPECT_NEAR(r.swx, c.swx, 1e-9);
-  EXPECT_NEAR(r.swy, c.swy, 1e-9);
-  EXPECT_DOUBLE_EQ(r.xg, c.xg);
-  EXPECT_DOUBLE_EQ(r.yg, c.yg);
+  weighttest::expect_totals(s.q().blk_res[0][1], c.sw, c.swx, c.swy, c.xg, c.yg);
   std::vector<std::string> page = s.lines("FKVV_000.PFM");
   ASSERT_GE(page.size(), 2u);
   EXPECT_EQ(page[1], std::to_string(c.lines));

@@ -1,5 +1,5 @@
-// Block types whose routines are not yet part of the program stop the run
-// with an "error" box naming the block and its type, never weighing 0.
+// A block whose routine is not yet part of the program stops the run with an
+// "error" box naming the block, never weighing 0.
 #include "tests/quaywall/weight/weight_test_util.h"
 
 namespace {
@@ -8,19 +8,13 @@ using weighttest::Section;
 
 std::string utf8(const char8_t* s) { return kbwtest::utf8(s); }
 
-TEST(PendingBlockType, StopsWithAnErrorBoxNamingTheType) {
-  struct Case {
-    int type;
-    const char8_t* text;
-  };
-  for (Case c : {Case{3, u8"セルラーブロック \\(種別 3\\) の重量"}, Case{5, u8"L型ブロック \\(種別 5\\) の重量"}}) {
-    Section s;
-    s.block(0, c.type, 24.0, 14.0, 24.0);
-    s.point(0, 0.0, 0.0, {0});
-    EXPECT_EXIT(quaywall::calc_wt(s.q()), testing::ExitedWithCode(1),
-                "\\[error\\] " + utf8(u8"壁体ブロック A:BLK0 ") + ".*" + utf8(c.text));
-    EXPECT_EQ(s.bytes("mode.flg"), "-1\r\n");
-  }
+TEST(PendingBlockType, StopsWithAnErrorBoxNamingTheBlock) {
+  Section s;
+  s.block(0, 5, 24.0, 14.0, 24.0).sub = 3;
+  s.point(0, 0.0, 0.0, {0});
+  EXPECT_EXIT(quaywall::calc_wt(s.q()), testing::ExitedWithCode(1),
+              "\\[error\\] " + utf8(u8"壁体ブロック A:BLK0 ") + ".*" + utf8(u8"傾斜前壁のL型ブロック"));
+  EXPECT_EQ(s.bytes("mode.flg"), "-1\r\n");
 }
 
 }  // namespace

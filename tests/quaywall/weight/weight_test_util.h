@@ -136,4 +136,14 @@ inline void expect_lines(const std::vector<std::string>& actual, const std::vect
   EXPECT_EQ(actual.size(), expected.size());
 }
 
+// The totals of a block result: the sums exact to rounding noise, the
+// centroid as rounded.
+inline void expect_totals(const quaywall::BlockResult& r, double sw, double swx, double swy, double xg, double yg) {
+  EXPECT_NEAR(r.sw, sw, 1e-9);
+  EXPECT_NEAR(r.swx, swx, 1e-9);
+  EXPECT_NEAR(r.swy, swy, 1e-9);
+  EXPECT_DOUBLE_EQ(r.xg, xg);
+  EXPECT_DOUBLE_EQ(r.yg, yg);
+}
+
 }  // namespace weighttest

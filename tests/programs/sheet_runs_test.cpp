@@ -1,0 +1,145 @@
+// Whole runs of quaywall on variants of the caisson example that draw the
+// load conversion sheets, the study-conditions sheets and the graphs of the
+// continuous calculation: every drawing that a list announces is written.
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/section.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+using kbwtest::Section;
+using kbwtest::sjis;
+using Lines = std::vector<std::string>;
+namespace ex = kbwtest::caisson;
+
+std::vector<std::string> files_in(const std::string& dir) {
+  std::vector<std::string> names;
+  if (DIR* d = opendir(dir.c_str())) {
+    while (dirent* e = readdir(d)) names.push_back(e->d_name);
+    closedir(d);
+  }
+  return names;
+}
+
+bool ends_with(const std::string& s, const std::string& tail) {
+  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// The drawings (.PZK) that the lists of the run announce, except the fixed
+// drawings of the front end (KBW_*), each with the list that names it.
+std::vector<std::pair<std::string, std::string>> announced(const Section& s) {
+  std::vector<std::pair<std::string, std::string>> out;
+  for (const std::string& f : files_in(s.dir())) {
+    if (!ends_with(f, ".PDT")) continue;
+    for (const std::string& line : s.lines(f)) {
+      if (line.size() < 3 || line[0] != '$' || (line[1] != '0' && line[1] != '1')) continue;
+      std::istringstream tokens(line.substr(2));
+      std::string t;
+      while (tokens >> t) {
+        if (ends_with(t, ".PZK") && t.compare(0, 4, "KBW_") != 0) out.emplace_back(f, t);
+      }
+    }
+  }
+  return out;
+}
+
+void expect_every_announced_sheet(const Section& s) {
+  for (const auto& [list, sheet] : announced(s)) {
+    ASSERT_TRUE(s.has(sheet)) << sheet << " announced in " << list;
+    Lines l = s.lines(sheet);
+    ASSERT_GE(l.size(), 2u) << sheet;
+    EXPECT_EQ(l[0], sheet);
+  }
+}
+
+// The example with a fill profile behind the wall (from the wall-back top
+// (12, 3) up to +5.0 at x 16 and on to x 30), one fill layer up to +5.0, and
+// two surcharge zones from x 12 to 20 and from 20 on.
+void fill_section(const Section& s) {
+  s.set_line("kbwjkn.cal", 27, "12.0,20.0,0,0");
+  s.set_line("kbwjkn.cal", 28, "20.0,999,0,0");
+  s.set_line("kbwjkn.cal", 29, "10,5,0,0");
+  s.set_line("kbwjkn.cal", 30, "5,3,0,0");
+  s.set_line("kbwjkn.cal", 180, "10,5,0");
+  s.set_line("kbwjkn.cal", 181, "5,3,0");
+  s.set_line("kbwjkn.cal", ex::kNFp, "3");
+  s.set_line("kbwjkn.cal", ex::kNFp + 1, "12.0,16.0,30.0,0,0,0,0,0");
+  s.set_line("kbwjkn.cal", ex::kNFp + 3, "3.0,5.0,5.0,0,0,0,0,0");
+  s.set_line("kbwjkn.cal", 218, "1");
+  s.replace_lines("kbwjkn.cal", ex::kNFl, 1, {"1", "5.0,18,10"});
+}
+
+TEST(SheetRuns, FillProfileSectionDrawsItsLoadConversionAndStudyConditionsSheets) {
+  Section s;
+  fill_section(s);
+  kbwtest::RunResult r = s.run();
+  ASSERT_EQ(r.status, 0) << r.err;
+  expect_every_announced_sheet(s);
+  // L.W.L. normal: R.W.L. +0.6 lies below point a (back points +3.0, +1.0)
+  // and splits the back of point b (+3.0, +1.0, −12.5) into three layers.
+  Lines list = s.lines("KBW02DAT.PDT");
+  Lines sheets;
+  for (const std::string& l : list) {
+    if (l.find("M_MRD") != std::string::npos) sheets.push_back(l);
+  }
+  EXPECT_EQ(sheets, (Lines{"$1                  M_MRD0A1.PZK", "$1                  M_MRD0B1.PZK",
+                           "$1                  M_MRD0B2.PZK", "$1                  M_MRD0B3.PZK"}));
+  // At H.W.L. R.W.L. is +1.8 and splits the back of point a as well.
+  EXPECT_TRUE(s.has("M_MRD2A2.PZK"));
+  EXPECT_FALSE(s.has("M_JSK0A1.PZK"));  // the fill shape has no surcharge conversion sheets
+  Lines m = s.lines("M_MRD0B3.PZK");
+  ASSERT_GE(m.size(), 9u);
+  EXPECT_EQ(m[6], "L  400  300  400 6200 0 3");
+  EXPECT_EQ(m[8].substr(0, sjis(u8"《 盛土荷重換算図 》").size()), sjis(u8"《 盛土荷重換算図 》"));
+  // One study-conditions sheet per design case.
+  for (int c = 0; c < 4; ++c) {
+    const std::string d = std::to_string(c);
+    EXPECT_EQ(s.lines("KBW" + d + "1KZM.PDT").back(), "$1                  M_GZM" + d + "0.PZK") << c;
+  }
+}
+
+TEST(SheetRuns, TheDrawingSwitchTurnsTheTurnedLayoutSheets) {
+  Section s;
+  fill_section(s);
+  s.write_lines("ZUMEN.DAT", {"1"});
+  kbwtest::RunResult r = s.run();
+  ASSERT_EQ(r.status, 0) << r.err;
+  for (const char* sheet : {"M_MRD0A1.PZK", "M_GZM00.PZK"}) {
+    Lines l = s.lines(sheet);
+    ASSERT_GE(l.size(), 8u) << sheet;
+    EXPECT_EQ(l[6], "L 3700 6200 3700  300 0 3") << sheet;
+    EXPECT_EQ(l[7], "K 3775  500  150  150  270 2") << sheet;
+  }
+}
+
+TEST(SheetRuns, ContinuousCalculationDrawsOneGraphPerPointAndVariant) {
+  Section s;
+  // Trials from L.W.L. 0.0 to H.W.L. 1.8 at a pitch of 0.5: 0.0, 0.5, 1.0,
+  // 1.5 and 1.8. The example studies the stability with the surcharge on
+  // the wall as well, so each of its two points gets two graphs.
+  s.set_line("kbwjkn.cal", 226, "1,0.5");
+  kbwtest::RunResult r = s.run();
+  ASSERT_EQ(r.status, 0) << r.err;
+  expect_every_announced_sheet(s);
+  Lines list = s.lines("KBWTRSG.PDT");
+  ASSERT_EQ(list.size(), 7u);
+  EXPECT_EQ(list[0], sjis(u8"連続計算結果グラフ"));
+  EXPECT_EQ(Lines(list.begin() + 2, list.end()),
+            (Lines{"$1                  M_GRP000.PZK", "$0                  M_GRP010.PZK", "$1                  M_GRP001.PZK",
+                   "$0                  M_GRP011.PZK", "$E"}));
+  Lines g = s.lines("M_GRP010.PZK");
+  ASSERT_GE(g.size(), 2u);
+  EXPECT_EQ(g[1], "47  31");
+  // Five markers on each sliding curve and the two of the legend.
+  EXPECT_EQ(std::count_if(g.begin(), g.end(), [](const std::string& l) { return l[0] == 'A'; }), 12);
+}
+
+}  // namespace
