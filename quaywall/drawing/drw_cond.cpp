@@ -14,6 +14,7 @@
 #include "quaywall/drawing/cond_sheet.h"
 #include "quaywall/drawing/kit.h"
 #include "quaywall/drawing/steps.h"
+#include "quaywall/stability/stability.h"
 
 namespace quaywall {
 
@@ -196,11 +197,10 @@ int cond_ground(Quaywall& q, int pt, platform::TextWriter& file) {
 int drw_cond(Quaywall& q) {
   const int zumen = common::rd_zumen();
   const int c = case_digit(q);
-  const char* cap = q.cs.case_cap[q.cs.tide * 2 + q.cs.cond];
+  const char* cap = case_title(q);
   char name[32];
-  std::snprintf(name, sizeof name, "KBW%1d1KZM.PDT", c);
   platform::TextWriter list;
-  common::pdt_create(list, name, q.in.job, "検討条件図　　　 %s", cap);
+  open_drawing_list(q, list, "1KZM", "検討条件図");
   std::snprintf(name, sizeof name, "M_GZM%1d0.PZK", c);
   common::pzk_announce(list, name);
   platform::TextWriter pzk;

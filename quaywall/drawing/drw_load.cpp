@@ -18,6 +18,7 @@
 #include "quaywall/drawing/kit.h"
 #include "quaywall/drawing/load_sheets.h"
 #include "quaywall/drawing/steps.h"
+#include "quaywall/stability/stability.h"
 
 namespace quaywall {
 
@@ -198,15 +199,7 @@ std::string sheet_title(const Quaywall& q, int i, int s, bool fill) {
   const CaseState& cs = q.cs;
   const char* kind = fill ? "《 盛土荷重換算図 》" : "《 上載荷重換算図 》";
   char buf[160];
-  std::string title;
-  if (cs.phase == 1) {
-    const char* name = q.in.wave.wv_name[cs.wave_no];
-    std::snprintf(buf, sizeof buf, "%s  引き波時 %.*s  ", kind, static_cast<int>(strnlen(name, sizeof q.in.wave.wv_name[0])),
-                  name);
-  } else {
-    std::snprintf(buf, sizeof buf, "%s  %s  ", kind, cs.case_cap[cs.tide * 2 + cs.cond]);
-  }
-  title = buf;
+  std::string title = std::string(kind) + "  " + (cs.phase == 1 ? "引き波時 " : "") + case_title(q) + "  ";
   const int mode = q.in.opt.q_multi;
   const common::StudyPoint& p = q.in.pt[i];
   if (mode != 2) {
