@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/quaywall/drawing/grammar.h"
 #include "tests/support/section.h"
 #include "tests/support/test_support.h"
 
@@ -51,12 +52,15 @@ std::vector<std::pair<std::string, std::string>> announced(const Section& s) {
   return out;
 }
 
+// Every announced drawing exists under its own name and reads as the
+// drawing grammar.
 void expect_every_announced_sheet(const Section& s) {
   for (const auto& [list, sheet] : announced(s)) {
     ASSERT_TRUE(s.has(sheet)) << sheet << " announced in " << list;
     Lines l = s.lines(sheet);
     ASSERT_GE(l.size(), 2u) << sheet;
     EXPECT_EQ(l[0], sheet);
+    for (const std::string& f : drwtest::grammar_faults(l)) ADD_FAILURE() << sheet << " " << f;
   }
 }
 
@@ -112,6 +116,7 @@ TEST(SheetRuns, TheDrawingSwitchTurnsTheTurnedLayoutSheets) {
   s.write_lines("ZUMEN.DAT", {"1"});
   kbwtest::RunResult r = s.run();
   ASSERT_EQ(r.status, 0) << r.err;
+  expect_every_announced_sheet(s);
   for (const char* sheet : {"M_MRD0A1.PZK", "M_GZM00.PZK"}) {
     Lines l = s.lines(sheet);
     ASSERT_GE(l.size(), 8u) << sheet;
