@@ -44,6 +44,12 @@ struct GraphAxes {
   GraphAxis lvl;
 };
 
+// A safety factor or level that no axis can show (not a finite number)
+// stops the run rather than searching for ever.
+[[noreturn]] void axis_fault() {
+  platform::stop_error("連続計算結果グラフの軸の目盛を決められません。安全率または潮位の値を確認してください。");
+}
+
 // The tick steps tried in turn: 0.1, 0.2, 0.25, 0.5, then ten times as much.
 // For each step h the axis runs from a multiple of h at or below `low` up to
 // the next multiple of h above `high`, and the first step that covers the
@@ -53,13 +59,12 @@ void nice_axis(GraphAxis& a, double high, Low low_of, double length) {
   static const double kMantissa[4] = {10, 20, 25, 50};
   double c = 0.01;
   int k = 0;
+  if (!std::isfinite(high)) axis_fault();
   for (;;) {
     const double h = kMantissa[k] * c;
-    // A value that no finite step covers (not a number, or beyond any
-    // safety factor or level) would search for ever.
-    if (!(h < 1e15)) {
-      platform::stop_error("連続計算結果グラフの軸の目盛を決められません。安全率または潮位の値を確認してください。");
-    }
+    // Finite values are covered long before the step leaves the range of
+    // a double; the bound only keeps the search finite.
+    if (!(h < 1e300)) axis_fault();
     const double top = h * (std::trunc(high / h) + 1);
     const double low = low_of(h);
     const double r = top - low;
@@ -145,10 +150,12 @@ GraphAxes grp_axes(const Quaywall& q, int i, int b) {
         if (v < lo) lo = v;
       }
     }
+    if (!std::isfinite(lo)) axis_fault();
     nice_axis(ax.fs[kind], hi, [lo](double h) { return h * (std::trunc(lo / h) + 0.001); }, kFactorLength);
   }
   const double first = q.trs[0].lvl;
   const double last = q.trs[n - 1].lvl;
+  if (!std::isfinite(first)) axis_fault();
   nice_axis(
       ax.lvl, last,
       [first](double h) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -241,6 +242,14 @@ TEST(Graph, ListAnnouncesEveryPointAndTheSurchargeVariant) {
   ASSERT_GE(g.size(), 5u);
   EXPECT_EQ(g[0], "M_GRP011.PZK");
   EXPECT_EQ(g[4], sjis(u8"Sec.2 ( -9.000m)   壁体上の上載荷重を考慮した場合"));
+}
+
+TEST(GraphDeathTest, AFactorNoAxisCanShowStopsTheRunWithTheErrorBox) {
+  auto q = trials({{1.0, {std::numeric_limits<double>::infinity(), 1.2}, {1.5, 1.6}}, {1.5, {1.1, 1.3}, {1.6, 1.7}}});
+  kbwtest::TempDir dir;
+  kbwtest::ChangeDir cd(dir.path());
+  // An infinite sliding factor: the search of its axis could never end.
+  EXPECT_EXIT(quaywall::drw_grp(*q), testing::ExitedWithCode(1), "\\[error\\]");
 }
 
 }  // namespace
