@@ -10,6 +10,10 @@
 
 namespace quaywall {
 
+namespace {
+constexpr double kPi = 3.141592653589793;
+}  // namespace
+
 int cross_x(const Quaywall& q, double z) { return sheet_x(q.lay, z, kLevelOx); }
 
 int cross_y(const Quaywall& q, double x) { return sheet_y(q.lay, x, q.lay.col_y[2]); }

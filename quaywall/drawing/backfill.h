@@ -9,8 +9,6 @@
 
 namespace quaywall {
 
-constexpr double kPi = 3.141592653589793;
-
 // Sheet x of a level and sheet y of a horizontal position on these sheets.
 int cross_x(const Quaywall& q, double z);
 int cross_y(const Quaywall& q, double x);

@@ -25,6 +25,7 @@ namespace quaywall {
 namespace {
 
 constexpr double kTol = 0.0001;
+constexpr double kPi = 3.141592653589793;
 
 int study_point_count(const Quaywall& q) {
   const int n = q.in.dc.n_pt < common::kMaxPoints ? q.in.dc.n_pt : common::kMaxPoints;
