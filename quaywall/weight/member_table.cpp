@@ -160,9 +160,11 @@ MemberRow& add_row(std::vector<MemberRow>& rows, const char* name, double b, dou
 
 namespace {
 
+// A subtotal row holds no solid: its sizes and shape code are 0.
 void add_subtotal(std::vector<MemberRow>& rows) {
   MemberRow s;
   common::copy_text(s.name, "    小  計");
+  s.shape = 0;
   s.count = 1;
   s.kind = kRowSubtotal;
   rows.push_back(s);
@@ -182,7 +184,7 @@ void close_printed(std::vector<MemberRow>& rows, std::size_t first) {
   add_subtotal(rows);
 }
 
-void calc_mtbl(Quaywall& q, int slot, int mode, std::vector<MemberRow>& rows) {
+void calc_mtbl(Quaywall& q, int slot, int mode, std::vector<MemberRow>& rows, bool round_sizes) {
   const common::WallBlock& blk = q.in.blk[slot];
   BlockResult& res = q.blk_res[slot][mode];
   res.sv = res.sw = res.swx = res.swy = 0;
@@ -203,7 +205,11 @@ void calc_mtbl(Quaywall& q, int slot, int mode, std::vector<MemberRow>& rows) {
       continue;
     }
     // The product is divided by the signed shape code: a negative code deducts.
-    r.v = r3(r.b * r.l * r.h / r.shape * r.count);
+    if (round_sizes) {
+      r.v = r3(r3(r.h) * r3(r.l) * r3(r.b) / r.shape * r.count);
+    } else {
+      r.v = r3(r.b * r.l * r.h / r.shape * r.count);
+    }
     res.sv += r.v;
     r.w = r3(r.v * r.unit);
     res.sw += r.w;

@@ -181,8 +181,9 @@ void close_group(std::vector<MemberRow>& rows);
 void close_printed(std::vector<MemberRow>& rows, std::size_t first);
 
 // Volumes, weights and moments of the rows (x, y made absolute) and the
-// block totals in blk_res[slot][mode].
-void calc_mtbl(Quaywall& q, int slot, int mode, std::vector<MemberRow>& rows);
+// block totals in blk_res[slot][mode]. With round_sizes, B, L and H of a row
+// are each rounded to 0.001 before their product.
+void calc_mtbl(Quaywall& q, int slot, int mode, std::vector<MemberRow>& rows, bool round_sizes = false);
 
 // The volume and weight page and the centroid page of the table.
 void wr_mtbl(Quaywall& q, int slot, int mode, TextWriter& list, const std::vector<MemberRow>& rows,

@@ -2,55 +2,13 @@
 // its fill, worked by hand for R.W.L. above the block, in the sloped part of
 // the buttresses, below it, inside the slab and at the bottom, and checked
 // against the outer volume of the block below the water line.
-#include "tests/quaywall/weight/weight_test_util.h"
+#include "tests/quaywall/weight/member_blocks.h"
 
 namespace {
 
 using weighttest::Section;
 using weighttest::sj;
-
-// A block with its bottom at -5 and its toe at x = 0 (relative sizes):
-// footing 1.0 wide and 0.5 thick with a haunch 0.3 (sub 1); slab 4.0 wide
-// and 1.0 thick from x = 1; front wall 0.5 thick up to 5.0; two buttresses
-// 0.5 thick in a length of 5.0, full width 3.5 up to 2.0 and 0.5 wide at the
-// top, so that the rear edge runs from (5.0, 2.0) to (2.0, 5.0): width
-// 0.5 + (5 - z) in between. Haunches 0.3; concrete 24, submerged 14, KESON 0.
-// Sand 4.0 on the slab (18 / 20 / 10).
-//
-// Members by weight (unit 24), V and W at (x, y) relative:
-//   slab 4 x 5 x 1                         20     480    at (3, 0.5)
-//   front wall 0.5 x 5 x 4                 10     240    at (1.25, 3)
-//   buttress (vertical) 0.5 x 0.5 x 4 x 2   2      48    at (1.75, 3)
-//   buttress (triangle) 3 x 0.5 x 3 / 2 x 2 4.5   108    at (1.5 + 0.5 + 1, 1 + 1 + 1)
-//   buttress (lower) 3 x 0.5 x 1 x 2        3      72    at (3.5, 1.5)
-//   vertical haunches 0.3^2 x 4 / 2 x 4     0.72   17.28 at (1.6, 3)
-//   haunches across 3.2 x 0.3 x 0.3 / 2 x 4 0.576  13.824 at (1.5 + 0.3 + 1.6, 1.1)
-//   haunches along 0.3 x 2.8 x 0.3 / 2      0.126   3.024 at (1.6, 1.1)
-//   corner haunches 0.3^3 / 3 x 4           0.036   0.864 at (1.6, 1.1)
-//   footing 1 x 5 x 0.5                     2.5    60    at (0.5, 0.25)
-//   footing haunch 0.3 x 5 x 0.3 / 2        0.225   5.4  at (1 - 0.1, 0.5 + 0.1)
-//                                           43.683 1048.392
-common::WallBlock& l_block(Section& s, double rwl) {
-  common::WallBlock& b = s.block(0, 5, 24.0, 14.0, 24.0);
-  std::strcpy(b.name, "LBK");
-  b.sub = 1;
-  b.y0 = -5.0;
-  b.nx = 2;
-  b.hgt = {5.0, 1.0, 1.0, 0.5};
-  b.wid = {4.0, 0.5, 0.5, 1.0};
-  b.len = {5.0, 0.5, 0, 0};
-  b.hch = {0.3, 0.3, 0, 0};
-  b.n_fill = 1;
-  std::strcpy(b.fill_name[0], sj(u8"砂").c_str());
-  b.fill_t[0] = 4.0;
-  b.fill_g[0] = 18.0;
-  b.fill_gs[0] = 20.0;
-  b.fill_gw[0] = 10.0;
-  s.q().flg.keson = 0;
-  s.q().in.dc.rwl = rwl;
-  s.point(0, 0.0, -5.0, {0});
-  return b;
-}
+using weighttest::l_block;
 
 int run(Section& s, int mode) {
   int rc = 0;
