@@ -64,16 +64,22 @@ void expect_every_announced_sheet(const Section& s) {
   }
 }
 
-// The example with a fill profile behind the wall (from the wall-back top
-// (12, 3) up to +5.0 at x 16 and on to x 30), one fill layer up to +5.0, and
-// two surcharge zones from x 12 to 20 and from 20 on.
-void fill_section(const Section& s) {
+// Two surcharge zones behind the wall of the example, from x 12 to 20 and
+// from 20 on, so that each covers only part of a failure wedge.
+void partial_zones(const Section& s) {
   s.set_line("kbwjkn.cal", 27, "12.0,20.0,0,0");
   s.set_line("kbwjkn.cal", 28, "20.0,999,0,0");
   s.set_line("kbwjkn.cal", 29, "10,5,0,0");
   s.set_line("kbwjkn.cal", 30, "5,3,0,0");
   s.set_line("kbwjkn.cal", 180, "10,5,0");
   s.set_line("kbwjkn.cal", 181, "5,3,0");
+}
+
+// The example with a fill profile behind the wall (from the wall-back top
+// (12, 3) up to +5.0 at x 16 and on to x 30), one fill layer up to +5.0, and
+// the two partial surcharge zones.
+void fill_section(const Section& s) {
+  partial_zones(s);
   s.set_line("kbwjkn.cal", ex::kNFp, "3");
   s.set_line("kbwjkn.cal", ex::kNFp + 1, "12.0,16.0,30.0,0,0,0,0,0");
   s.set_line("kbwjkn.cal", ex::kNFp + 3, "3.0,5.0,5.0,0,0,0,0,0");
@@ -108,6 +114,24 @@ TEST(SheetRuns, FillProfileSectionDrawsItsLoadConversionAndStudyConditionsSheets
     const std::string d = std::to_string(c);
     EXPECT_EQ(s.lines("KBW" + d + "1KZM.PDT").back(), "$1                  M_GZM" + d + "0.PZK") << c;
   }
+}
+
+TEST(SheetRuns, PartialZonesOnAStraightSurfaceDrawTheSurchargeConversionSheets) {
+  Section s;
+  partial_zones(s);
+  kbwtest::RunResult r = s.run();
+  ASSERT_EQ(r.status, 0) << r.err;
+  expect_every_announced_sheet(s);
+  // The same layers as on the fill-profile section, as surcharge sheets.
+  Lines sheets;
+  for (const std::string& l : s.lines("KBW02DAT.PDT")) {
+    if (l.find(".PZK") != std::string::npos && l.find("KBW_") == std::string::npos) sheets.push_back(l);
+  }
+  EXPECT_EQ(sheets, (Lines{"$1                  M_JSK0A1.PZK", "$1                  M_JSK0B1.PZK",
+                           "$1                  M_JSK0B2.PZK", "$1                  M_JSK0B3.PZK"}));
+  Lines m = s.lines("M_JSK1B3.PZK");
+  ASSERT_GE(m.size(), 9u);
+  EXPECT_EQ(m[8].substr(0, sjis(u8"《 上載荷重換算図 》").size()), sjis(u8"《 上載荷重換算図 》"));
 }
 
 TEST(SheetRuns, TheDrawingSwitchTurnsTheTurnedLayoutSheets) {
