@@ -64,6 +64,15 @@ void expect_every_announced_sheet(const Section& s) {
   }
 }
 
+// The lines of a list that announce a drawing whose name starts with `prefix`.
+Lines sheet_lines(const Section& s, const std::string& list, const std::string& prefix) {
+  Lines out;
+  for (const std::string& l : s.lines(list)) {
+    if (l.size() > 20 && l[0] == '$' && l.compare(20, prefix.size(), prefix) == 0) out.push_back(l);
+  }
+  return out;
+}
+
 // Two surcharge zones behind the wall of the example, from x 12 to 20 and
 // from 20 on, so that each covers only part of a failure wedge.
 void partial_zones(const Section& s) {
@@ -95,12 +104,7 @@ TEST(SheetRuns, FillProfileSectionDrawsItsLoadConversionAndStudyConditionsSheets
   expect_every_announced_sheet(s);
   // L.W.L. normal: R.W.L. +0.6 lies below point a (back points +3.0, +1.0)
   // and splits the back of point b (+3.0, +1.0, −12.5) into three layers.
-  Lines list = s.lines("KBW02DAT.PDT");
-  Lines sheets;
-  for (const std::string& l : list) {
-    if (l.find("M_MRD") != std::string::npos) sheets.push_back(l);
-  }
-  EXPECT_EQ(sheets, (Lines{"$1                  M_MRD0A1.PZK", "$1                  M_MRD0B1.PZK",
+  EXPECT_EQ(sheet_lines(s, "KBW02DAT.PDT", "M_MRD"), (Lines{"$1                  M_MRD0A1.PZK", "$1                  M_MRD0B1.PZK",
                            "$1                  M_MRD0B2.PZK", "$1                  M_MRD0B3.PZK"}));
   // At H.W.L. R.W.L. is +1.8 and splits the back of point a as well.
   EXPECT_TRUE(s.has("M_MRD2A2.PZK"));
@@ -123,11 +127,7 @@ TEST(SheetRuns, PartialZonesOnAStraightSurfaceDrawTheSurchargeConversionSheets) 
   ASSERT_EQ(r.status, 0) << r.err;
   expect_every_announced_sheet(s);
   // The same layers as on the fill-profile section, as surcharge sheets.
-  Lines sheets;
-  for (const std::string& l : s.lines("KBW02DAT.PDT")) {
-    if (l.find(".PZK") != std::string::npos && l.find("KBW_") == std::string::npos) sheets.push_back(l);
-  }
-  EXPECT_EQ(sheets, (Lines{"$1                  M_JSK0A1.PZK", "$1                  M_JSK0B1.PZK",
+  EXPECT_EQ(sheet_lines(s, "KBW02DAT.PDT", "M_"), (Lines{"$1                  M_JSK0A1.PZK", "$1                  M_JSK0B1.PZK",
                            "$1                  M_JSK0B2.PZK", "$1                  M_JSK0B3.PZK"}));
   Lines m = s.lines("M_JSK1B3.PZK");
   ASSERT_GE(m.size(), 9u);
