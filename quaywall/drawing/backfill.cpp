@@ -14,6 +14,10 @@ namespace {
 constexpr double kPi = 3.141592653589793;
 }  // namespace
 
+void column_starts(DrawLayout& lay) {
+  for (int k = 1; k <= 4; ++k) lay.col_y[k] = lay.col_y[k - 1] - lay.col_w[k - 1];
+}
+
 int cross_x(const Quaywall& q, double z) { return sheet_x(q.lay, z, kLevelOx); }
 
 int cross_y(const Quaywall& q, double x) { return sheet_y(q.lay, x, q.lay.col_y[2]); }

@@ -9,6 +9,11 @@
 
 namespace quaywall {
 
+// The starts col_y[1] .. col_y[4] of the five layout columns of these
+// sheets from col_y[0] and the widths: 0 level labels, 1 gap, 2 drawing,
+// 3 labels, 4 the strip right of the ground.
+void column_starts(DrawLayout& lay);
+
 // Sheet x of a level and sheet y of a horizontal position on these sheets.
 int cross_x(const Quaywall& q, double z);
 int cross_y(const Quaywall& q, double x);

@@ -22,12 +22,6 @@ namespace {
 
 constexpr double kTol = 0.0001;
 
-// Columns: 0 level labels, 1 gap, 2 drawing, 3 soil labels, 4 the strip
-// right of the ground.
-void column_starts(DrawLayout& lay) {
-  for (int k = 1; k <= 4; ++k) lay.col_y[k] = lay.col_y[k - 1] - lay.col_w[k - 1];
-}
-
 }  // namespace
 
 // The second column pass: the drawing column as wide as the scaled model and
@@ -72,7 +66,7 @@ int cond_layout(Quaywall& q) {
 // the marks of the study points in the drawing.
 int cond_points(Quaywall& q, platform::TextWriter& file) {
   const int t = q.lay.txt[0];
-  const int n_pt = q.in.dc.n_pt < common::kMaxPoints ? q.in.dc.n_pt : common::kMaxPoints;
+  const int n_pt = point_count(q);
   int x = t + 410;
   const int y1 = 300 + (t / 2) * 23;
   common::pzk_line(file, x, 300, x, y1, 0, 2);
@@ -210,7 +204,7 @@ int drw_cond(Quaywall& q) {
   cond_points(q, pzk);
   drw_wall(q, pzk, kLevelOx, q.lay.col_y[2], 1);
   drw_lvl(q, -1, pzk);
-  const int n_pt = q.in.dc.n_pt < common::kMaxPoints ? q.in.dc.n_pt : common::kMaxPoints;
+  const int n_pt = point_count(q);
   if (n_pt > 0) cond_ground(q, n_pt - 1, pzk);
   q_scale(q);
   if (q.lay.q_scale != 0) q_arrows(q, pzk);

@@ -18,6 +18,7 @@
 #include "platform/process.h"
 #include "quaywall/drawing/kit.h"
 #include "quaywall/drawing/steps.h"
+#include "quaywall/stability/stability.h"
 
 namespace quaywall {
 
@@ -270,7 +271,7 @@ void grp_sheet(Quaywall& q, int i, platform::TextWriter& list, int b) {
 int drw_grp(Quaywall& q) {
   // Every continuous calculation stores at least one trial row.
   if (q.cs.n_trial < 1 || q.cs.n_trial > static_cast<int>(q.trs.size())) return 0;
-  const int n_pt = q.in.dc.n_pt < common::kMaxPoints ? q.in.dc.n_pt : common::kMaxPoints;
+  const int n_pt = point_count(q);
   platform::TextWriter list;
   common::pdt_create(list, "KBWTRSG.PDT", q.in.job, "連続計算結果グラフ");
   for (int b = 0; b < (q.in.dc.ant_q == 1 ? 2 : 1); ++b) {

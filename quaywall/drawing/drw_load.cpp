@@ -27,11 +27,6 @@ namespace {
 constexpr double kTol = 0.0001;
 constexpr double kPi = 3.141592653589793;
 
-int study_point_count(const Quaywall& q) {
-  const int n = q.in.dc.n_pt < common::kMaxPoints ? q.in.dc.n_pt : common::kMaxPoints;
-  return n < static_cast<int>(q.d.size()) ? n : static_cast<int>(q.d.size());
-}
-
 bool thin_layer(const common::StudyPoint& p, int s) { return std::fabs(p.bk_y[s] - p.bk_y[s - 1]) < kTol; }
 
 int byte_len(const char* s) { return static_cast<int>(std::strlen(s)); }
@@ -51,11 +46,6 @@ void width_text(const Quaywall& q, platform::TextWriter& file, int x, int ya, in
   std::snprintf(text, sizeof text, "%1.4fm", w);
   common::pzk_text(file, x - trunc_i(0.2 * t), (ya + yb) / 2 + ((t / 2) * byte_len(text)) / 2, t, t, 90, 2, "%s",
                    text);
-}
-
-// Column starts from col_y[0] and the widths of the five columns.
-void column_starts(DrawLayout& lay) {
-  for (int k = 1; k <= 4; ++k) lay.col_y[k] = lay.col_y[k - 1] - lay.col_w[k - 1];
 }
 
 // The columns centred on the sheet around a drawing column as wide as the
@@ -228,7 +218,7 @@ int load_sheets(Quaywall& q, platform::TextWriter& list, bool fill) {
   } else {
     jsk_layout(q);
   }
-  const int n_pt = study_point_count(q);
+  const int n_pt = point_count(q);
   const int mode = q.in.opt.q_multi;
   for (int i = mode == 2 ? n_pt - 1 : 0; i >= 0 && i < n_pt; ++i) {
     const common::StudyPoint& p = q.in.pt[i];

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "quaywall/drawing/steps.h"
+#include "quaywall/frame/work.h"
 #include "quaywall/state.h"
 #include "tests/support/test_support.h"
 
@@ -30,6 +31,7 @@ std::unique_ptr<quaywall::Quaywall> trials(const std::vector<Row>& rows, int n_p
   auto q = std::make_unique<quaywall::Quaywall>();
   q->in.dc.n_pt = n_pt;
   for (int i = 0; i < n_pt; ++i) q->in.pt[i].y = -10.0 + i;
+  quaywall::alloc_work(*q);
   q->trs.assign(rows.size(), quaywall::TrialRecord{});
   for (std::size_t t = 0; t < rows.size(); ++t) {
     q->trs[t].lvl = rows[t].lvl;
