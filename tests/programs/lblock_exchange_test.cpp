@@ -9,11 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/programs/csv_fields.h"
 #include "tests/support/section.h"
 #include "tests/support/test_support.h"
 
 namespace {
 
+using kbwtest::csv_fields;
 using kbwtest::Section;
 using kbwtest::sjis;
 
@@ -84,24 +86,12 @@ std::string f3(double v) {
   return buf;
 }
 
-std::vector<double> fields(const std::string& line) {
-  std::vector<double> v;
-  const char* p = line.c_str();
-  while (*p != '\0') {
-    char* end = nullptr;
-    v.push_back(std::strtod(p, &end));
-    if (end == p) break;
-    p = *end == ',' ? end + 1 : end;
-  }
-  return v;
-}
-
 // p1, p2 and b' of the KBWHSK.CSV line of area 0 of the case digit.
 std::string reaction_of(const std::vector<std::string>& hsk, int digit) {
   const std::string head = std::to_string(digit) + ",0,1,";
   for (std::size_t k = 2; k + 1 < hsk.size(); ++k) {
     if (hsk[k].rfind(head, 0) == 0) {
-      std::vector<double> v = fields(hsk[k + 1]);
+      std::vector<double> v = csv_fields(hsk[k + 1]);
       return f3(v[6]) + "," + f3(v[7]) + "," + f3(v[3]);
     }
   }
@@ -140,7 +130,7 @@ void expect_design_points(const std::vector<std::string>& kl2, std::size_t at, b
     const std::string& line = kl2[at + 1 + k];
     std::string lead = f3(pts[k].lvl) + "," + (with_normal ? f3(pts[k].normal) : std::string("0.000")) + ",";
     EXPECT_EQ(line.substr(0, lead.size()), lead) << "point " << k << ": " << line;
-    std::vector<double> v = fields(line);
+    std::vector<double> v = csv_fields(line);
     ASSERT_EQ(v.size(), 3u) << line;
     EXPECT_NEAR(v[2], pts[k].seismic, 0.0015) << "point " << k << ": " << line;
   }
@@ -207,7 +197,7 @@ TEST(LBlockExchange, ValuesOfTheDesignAndWaveCases) {
   EXPECT_EQ(kl2[36], "1.800,0.000");
   EXPECT_EQ(kl2[38].substr(0, 8), "-12.500,");
   EXPECT_EQ(kl2[39], "1");
-  EXPECT_GT(fields(kl2[40])[0], 0.0);
+  EXPECT_GT(csv_fields(kl2[40])[0], 0.0);
   EXPECT_EQ(kl2[40].substr(kl2[40].size() - 6), ",0.000");
   EXPECT_EQ(kl2[41], "1,1");  // residual water and uplift switches 0, written + 1
   EXPECT_EQ(kl2[42], "H.W.L");
