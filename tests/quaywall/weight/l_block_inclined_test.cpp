@@ -202,7 +202,9 @@ TEST_P(InclinedLBlockBuoyancy, TenTimesTheOutlineBelowTheWaterLine) {
   sand(b, c.sand_t);
   EXPECT_EQ(run(s, 1), 0);
   EXPECT_NEAR(s.q().blk_res[0][1].sw, 10 * c.volume, c.tol);
-  if (c.lines > 0) EXPECT_EQ(s.lines("FKVV_000.PFM")[1], std::to_string(c.lines));
+  if (c.lines > 0) {
+    EXPECT_EQ(s.lines("FKVV_000.PFM")[1], std::to_string(c.lines));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
