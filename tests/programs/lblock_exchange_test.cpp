@@ -16,6 +16,7 @@
 namespace {
 
 using kbwtest::csv_fields;
+using kbwtest::hsk_reaction;
 using kbwtest::Section;
 using kbwtest::sjis;
 
@@ -84,18 +85,6 @@ std::string f3(double v) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%1.3f", v);
   return buf;
-}
-
-// p1, p2 and b' of the KBWHSK.CSV line of area 0 of the case digit.
-std::string reaction_of(const std::vector<std::string>& hsk, int digit) {
-  const std::string head = std::to_string(digit) + ",0,1,";
-  for (std::size_t k = 2; k + 1 < hsk.size(); ++k) {
-    if (hsk[k].rfind(head, 0) == 0) {
-      std::vector<double> v = csv_fields(hsk[k + 1]);
-      return f3(v[6]) + "," + f3(v[7]) + "," + f3(v[3]);
-    }
-  }
-  return "(no case " + std::to_string(digit) + ")";
 }
 
 // The earth pressure points of the bottom study point (-12.5), wall back
@@ -186,10 +175,10 @@ TEST(LBlockExchange, ValuesOfTheDesignAndWaveCases) {
   // L.W.L. cases and of wave case 1, as KBWHSK.CSV gives them; the normal
   // case loads the whole base of 13.0 m.
   std::vector<std::string> hsk = s.lines("KBWHSK.CSV");
-  EXPECT_EQ(kl2[32], reaction_of(hsk, 0));
+  EXPECT_EQ(kl2[32], hsk_reaction(hsk, 0));
   EXPECT_EQ(kl2[32].substr(kl2[32].size() - 7), ",13.000");
-  EXPECT_EQ(kl2[33], reaction_of(hsk, 1));
-  EXPECT_EQ(kl2[34], reaction_of(hsk, 4));
+  EXPECT_EQ(kl2[33], hsk_reaction(hsk, 1));
+  EXPECT_EQ(kl2[34], hsk_reaction(hsk, 4));
   // Negative wave pressure: a continuous polyline of two segments from the
   // still water level down to the base; the uplift ordinate with the toe at
   // the front edge of the L-shaped block (distance 0).
