@@ -65,7 +65,18 @@ INSTANTIATE_TEST_SUITE_P(
         // zero: the ground reaction (and the bearing study behind it) is
         // cancelled with its box, the run goes on.
         CalcForm{"GivenBaseWidthBelowHalfAMillimetre", file_of("ZBQF", {"1", "0.0001"}), 0,
-                 u8"[error] 壁体底面における地盤反力値がマイナスになりました。"}),
+                 u8"[error] 壁体底面における地盤反力値がマイナスになりました。"},
+        // The rubble layer of study point b given no friction (φ and normal δ
+        // 0) under the level backfill: its normal failure angle has a 0/0
+        // radicand and is asked for (answered Yes, 0.0). The surcharge zone
+        // is closed at x = 20 so that the failure angles are printed.
+        CalcForm{"FrictionlessLayerUnderALevelSurface",
+                 [](const Section& s) {
+                   s.set_line("kbwjkn.cal", 28, "20,0,0,0");
+                   s.set_line("kbwknt.cal", kbwtest::caisson::knt_line(1, 14), "30,0,0,0,0,0,0,0");
+                   s.set_line("kbwknt.cal", kbwtest::caisson::knt_line(1, 16), "15,0,0,0,0,0,0,0");
+                 },
+                 0, u8"[Waring] 砂質土主働崩壊角計算式の√内が定まりません"}),
     [](const testing::TestParamInfo<CalcForm>& info) { return std::string(info.param.name); });
 
 }  // namespace
