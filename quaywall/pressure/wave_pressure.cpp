@@ -177,6 +177,18 @@ int set_wave(Quaywall& q) {
   wd.wave_l = rnd3(l);
   wd.wave_h = wv.wv_h[w];
   wd.brk = (wv.wave_frm == 0 || 2 * wd.wave_h >= wd.depth_d) ? 1 : 0;
+  // The standing-wave form divides by the length as rounded to the millimetre
+  // and by tanh(2πh/L): a length that rounds to zero (given so, or computed
+  // from a period of a few hundredths of a second) or a depth h that is not
+  // positive (a given length with the sea bottom at or above SWL) leaves it
+  // without a value.
+  if (wd.brk == 0 && !(wd.wave_l > 0 && wd.depth_h > 0)) {
+    std::snprintf(msg, sizeof msg,
+                  "引き波時 %.15s の重複波圧を計算できません (波長 L %.3f m, 水深 h %.3f m)。"
+                  "波長と水深は 0 より大きい値でなければなりません。",
+                  wv.wv_name[w], wd.wave_l, wd.depth_h);
+    platform::stop_error(msg);
+  }
   return 0;
 }
 

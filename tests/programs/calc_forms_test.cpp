@@ -58,6 +58,24 @@ std::function<void(const Section&)> file_of(const char* name, std::vector<std::s
   return [name, lines](const Section& s) { s.write_lines(name, lines); };
 }
 
+// The three wave-recession cases of the example switched on, in the
+// standing-wave form: SWL +1.8, 0.0 and +0.9, H 2.0 m, T 8 s, the sea bottom
+// for h at -13.0 and for d at -15.0, the wave lengths computed.
+void wave_recession(const Section& s) {
+  const char* lines[][2] = {{"124", "1"},           {"125", "1"},         {"126", "1,1,1,0"},
+                            {"127", "1.8,0.0,0.9,0"}, {"142", "2.0,2.0,2.0,0"}, {"143", "8.0,8.0,8.0,0"},
+                            {"145", "-13.0,-13.0,-13.0,0"}, {"146", "-15.0,-15.0,-15.0,0"}};
+  for (const auto& l : lines) s.set_line("kbwjkn.cal", std::stoi(l[0]), l[1]);
+}
+
+// The wave-recession cases with one more line of the condition file.
+std::function<void(const Section&)> wave_with(int line, std::string text) {
+  return [line, text](const Section& s) {
+    wave_recession(s);
+    s.set_line("kbwjkn.cal", line, text);
+  };
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Quaywall, CalcFormRun,
     testing::Values(
@@ -76,7 +94,29 @@ INSTANTIATE_TEST_SUITE_P(
                    s.set_line("kbwknt.cal", kbwtest::caisson::knt_line(1, 14), "30,0,0,0,0,0,0,0");
                    s.set_line("kbwknt.cal", kbwtest::caisson::knt_line(1, 16), "15,0,0,0,0,0,0,0");
                  },
-                 0, u8"[Waring] 砂質土主働崩壊角計算式の√内が定まりません"}),
+                 0, u8"[Waring] 砂質土主働崩壊角計算式の√内が定まりません"},
+        // The wave recession as set up runs to its end; the cases below
+        // change one line of it.
+        CalcForm{"WaveRecession", wave_recession, 0, u8"[END] 引き波時 正常終了しました。"},
+        // Wave lengths given (line 139), of 0.1 mm: zero to the millimetre.
+        CalcForm{"GivenWaveLengthBelowHalfAMillimetre",
+                 [](const Section& s) {
+                   wave_with(144, "0.0001,0.0001,0.0001,0")(s);
+                   s.set_line("kbwjkn.cal", 139, "1,1,1,0");
+                 },
+                 1, u8"[error] 引き波時 H.W.L の重複波圧を計算できません (波長 L 0.000 m, 水深 h 14.800 m)。"},
+        // Wave lengths given as 60 m, the sea bottom for h at SWL.
+        CalcForm{"GivenWaveLengthOverNoDepth",
+                 [](const Section& s) {
+                   wave_with(144, "60,60,60,0")(s);
+                   s.set_line("kbwjkn.cal", 139, "1,1,1,0");
+                   s.set_line("kbwjkn.cal", 145, "1.8,0.0,0.9,0");
+                 },
+                 1, u8"[error] 引き波時 H.W.L の重複波圧を計算できません (波長 L 60.000 m, 水深 h 0.000 m)。"},
+        // A period of 0.01 s gives a computed length of 0.16 mm
+        // (g T² / 2π = 9.8 × 0.0001 / 6.283 = 0.000156 m in deep water).
+        CalcForm{"PeriodOfAHundredthOfASecond", wave_with(143, "0.01,0.01,0.01,0"), 1,
+                 u8"[error] 引き波時 H.W.L の重複波圧を計算できません (波長 L 0.000 m, 水深 h 14.800 m)。"}),
     [](const testing::TestParamInfo<CalcForm>& info) { return std::string(info.param.name); });
 
 }  // namespace
