@@ -58,6 +58,10 @@ std::function<void(const Section&)> file_of(const char* name, std::vector<std::s
   return [name, lines](const Section& s) { s.write_lines(name, lines); };
 }
 
+std::function<void(const Section&)> file_line(const char* name, int n, std::string text) {
+  return [name, n, text](const Section& s) { s.set_line(name, n, text); };
+}
+
 // The three wave-recession cases of the example switched on, in the
 // standing-wave form: SWL +1.8, 0.0 and +0.9, H 2.0 m, T 8 s, the sea bottom
 // for h at -13.0 and for d at -15.0, the wave lengths computed.
@@ -116,7 +120,11 @@ INSTANTIATE_TEST_SUITE_P(
         // A period of 0.01 s gives a computed length of 0.16 mm
         // (g T² / 2π = 9.8 × 0.0001 / 6.283 = 0.000156 m in deep water).
         CalcForm{"PeriodOfAHundredthOfASecond", wave_with(143, "0.01,0.01,0.01,0"), 1,
-                 u8"[error] 引き波時 H.W.L の重複波圧を計算できません (波長 L 0.000 m, 水深 h 14.800 m)。"}),
+                 u8"[error] 引き波時 H.W.L の重複波圧を計算できません (波長 L 0.000 m, 水深 h 14.800 m)。"},
+        // Ground section A with φ from the N value by formula 2
+        // (φ = √(12 N) + 20) and N = -5.
+        CalcForm{"NegativeNValue", file_line("kbwjkn.cal", 47, "0.5,37.2,33.3,35,-5,2"), 1,
+                 u8"[error] A断面の N 値 (-5.0) が負のため φ を算定できません。処理を中止します。"}),
     [](const testing::TestParamInfo<CalcForm>& info) { return std::string(info.param.name); });
 
 }  // namespace
