@@ -174,18 +174,19 @@ int blk_vtx(const InputModel& in, int b, int k, double* x, double* y) {
   return 0;
 }
 
+bool blk_in_use(const InputModel& in, int b) {
+  if (in.blk[b].type < 0) return false;
+  const int n_pt = in.dc.n_pt < kMaxPoints ? in.dc.n_pt : kMaxPoints;
+  for (int j = 0; j < n_pt; ++j) {
+    if (in.pt[j].blk_on[b] == 1) return true;
+  }
+  return false;
+}
+
 int blk_ymin(const InputModel& in, double& base_lvl) {
   base_lvl = 999.999;
-  int n_pt = in.dc.n_pt;
-  if (n_pt < 0) n_pt = 0;
-  if (n_pt > kMaxPoints) n_pt = kMaxPoints;
   for (int b = 0; b < kMaxBlocks; ++b) {
-    if (in.blk[b].type < 0) continue;
-    bool used = false;
-    for (int j = 0; j < n_pt; ++j) {
-      if (in.pt[j].blk_on[b] == 1) used = true;
-    }
-    if (!used) continue;
+    if (!blk_in_use(in, b)) continue;
     int first = 0, end = 0;
     blk_vrange(in, b, &first, &end);
     for (int k = first; k < end; ++k) {

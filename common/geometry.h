@@ -44,9 +44,13 @@ int blk_vrange(const InputModel& in, int b, int* first, int* end);
 // block's storage stops the run with an "error" box. Returns 0.
 int blk_vtx(const InputModel& in, int b, int k, double* x, double* y);
 
-// Lowest vertex level of the wall blocks in use (type >= 0 and flagged in
-// blk_on by at least one of the first n_pt study points) into base_lvl,
-// which stays 999.999 when no block is in use. Returns 0.
+// True when wall block b is in use, a block of the section that the steps
+// weigh and the sheets draw: its type is 0 or more and at least one of the
+// first n_pt study points (at most kMaxPoints) flags it with blk_on 1.
+bool blk_in_use(const InputModel& in, int b);
+
+// Lowest vertex level of the wall blocks in use into base_lvl, which stays
+// 999.999 when no block is in use. Returns 0.
 int blk_ymin(const InputModel& in, double& base_lvl);
 
 }  // namespace common

@@ -26,6 +26,16 @@ std::string vformat(const char* fmt, va_list ap) {
   return s;
 }
 
+std::string full_width(char c) {
+  // Shift-JIS puts Ａ..Ｚ at 0x8260.., ａ..ｚ at 0x8281.. and ０..９ at 0x824F...
+  unsigned char second = 0;
+  if (c >= 'a' && c <= 'z') second = static_cast<unsigned char>(0x81 + (c - 'a'));
+  if (c >= 'A' && c <= 'Z') second = static_cast<unsigned char>(0x60 + (c - 'A'));
+  if (c >= '0' && c <= '9') second = static_cast<unsigned char>(0x4F + (c - '0'));
+  if (second == 0) return std::string(1, c);
+  return std::string{static_cast<char>(0x82), static_cast<char>(second)};
+}
+
 namespace {
 
 void put_line(platform::TextWriter& w, const std::string& text) {

@@ -37,6 +37,11 @@ constexpr int kFormWidth = 16;
 // printf formatting of a whole piece of text, whatever its length.
 std::string vformat(const char* fmt, va_list ap);
 
+// The two-byte full-width form (全角) of an ASCII letter or digit in
+// Shift-JIS, as report pages and sheet titles show study points (ａ点) and
+// ground sections (Ａ断面); any other character is kept as it is.
+std::string full_width(char c);
+
 // ---- print-data list ----
 
 // Creates the list `name` and writes its title line (printf-formatted) and

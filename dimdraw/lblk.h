@@ -1,13 +1,26 @@
 #pragma once
 // What the two kinds of L-shaped block sheets share: the positions of their
-// dimension rows (three-decimal chains with arrowheads) and the two rows of
-// rib spacings under and over the side view.
+// dimension rows (three-decimal chains with arrowheads), the two rows of rib
+// spacings under and over the side view with their first clear distance, and
+// the lines of the plan along the ribs.
 #include <vector>
 
 #include "common/input_model.h"
 #include "dimdraw/dimdraw.h"
+#include "dimdraw/sheet.h"
 
 namespace dimdraw {
+
+// The first clear distance before the ribs as the dimension rows show it:
+// one rib stands in the middle of the block, (len[0] − len[1])/2; with more
+// ribs the stored cw_y[0].
+double first_clear(const common::WallBlock& b);
+
+// The plan lines of both kinds of L-shaped block: the outline 0-1-2-3, the
+// line 4-5 along the front wall, the wall's back face with the ribs from
+// point 6 to 6·nx + 7, and the haunch lines from each rib's feet
+// (6·nx + 8 + 2r, 6·nx + 9 + 2r) to the wall (6r + 7, 6r + 12).
+void rib_plan_lines(PointLines& pl, int nx);
 
 // Rows below a view: the first (band 1.7T to 2.3T under its lower edge, line
 // at 2T) and the outer one (band 3.9T to 4.5T, line at 4.2T).

@@ -17,10 +17,6 @@ namespace {
 constexpr int kSecPoints = 17;
 constexpr double kPi = 3.141592653589793;
 
-// The first clear distance before the ribs. One rib stands in the middle of
-// the block; with more ribs the stored distances place them.
-double first_clear(const common::WallBlock& b) { return b.nx == 1 ? (b.len[0] - b.len[1]) / 2 : b.cw_y[0]; }
-
 // Clear distance before rib r less the haunches at its ends (q_r).
 double rib_gap(const common::WallBlock& b, int r) {
   return r == 0 ? first_clear(b) - b.hch[0] : b.cw_y[r] - 2 * b.hch[0];
@@ -149,13 +145,7 @@ int lblk3_lines(Dimdraw& dd, int i, platform::TextWriter& f) {
 
   // Plan: the outline, the foot of the inclined face, the wall's back face
   // with the ribs, and the haunch lines from each rib's feet to the wall.
-  for (int j = 0; j < 4; ++j) pl.plan(j, (j + 1) % 4);
-  pl.plan(4, 5);
-  for (int j = 6; j < 6 * nx + 7; ++j) pl.plan(j, j + 1);
-  for (int r = 0; r < nx; ++r) {
-    pl.plan(6 * nx + 8 + 2 * r, 6 * r + 7);
-    pl.plan(6 * nx + 9 + 2 * r, 6 * r + 12);
-  }
+  rib_plan_lines(pl, nx);
   return 0;
 }
 

@@ -69,6 +69,18 @@ void rib_rows(Dimdraw& dd, platform::TextWriter& f, const common::WallBlock& b, 
   lrow_above(dd, f, dd.sh.side, dd.sh.side.x0, clear, -1);
 }
 
+double first_clear(const common::WallBlock& b) { return b.nx == 1 ? (b.len[0] - b.len[1]) / 2 : b.cw_y[0]; }
+
+void rib_plan_lines(PointLines& pl, int nx) {
+  for (int j = 0; j < 4; ++j) pl.plan(j, (j + 1) % 4);
+  pl.plan(4, 5);
+  for (int j = 6; j < 6 * nx + 7; ++j) pl.plan(j, j + 1);
+  for (int r = 0; r < nx; ++r) {
+    pl.plan(6 * nx + 8 + 2 * r, 6 * r + 7);
+    pl.plan(6 * nx + 9 + 2 * r, 6 * r + 12);
+  }
+}
+
 // ------------------------------------------------------------------- views
 
 int lblk_geom(Dimdraw& dd, int i) {
@@ -213,13 +225,7 @@ int lblk_lines(Dimdraw& dd, int i, platform::TextWriter& f) {
 
   // Plan: the outline, the wall's front face, the back face with the ribs,
   // the rib haunches, the wall-to-slab haunch line in pieces, the toe haunch.
-  for (int j = 0; j < 4; ++j) pl.plan(j, (j + 1) % 4);
-  pl.plan(4, 5);
-  for (int j = 6; j < 6 * nx + 7; ++j) pl.plan(j, j + 1);
-  for (int r = 0; r < nx; ++r) {
-    pl.plan(6 * nx + 8 + 2 * r, 6 * r + 7);
-    pl.plan(6 * nx + 9 + 2 * r, 6 * r + 12);
-  }
+  rib_plan_lines(pl, nx);
   pl.plan(8 * nx + 8, 8);
   for (int r = 0; r + 1 < nx; ++r) pl.plan(6 * r + 11, 6 * (r + 1) + 8);
   pl.plan(8 * nx + 9, 6 * (nx - 1) + 11);
@@ -233,8 +239,7 @@ int lblk_dims(Dimdraw& dd, int i, platform::TextWriter& f) {
   const int T = dd.T;
   const int sub = b.sub;
   const double k = b.hch[0];
-  // With one rib the rows show it in the middle of the block.
-  const double C = b.nx == 1 ? (b.len[0] - b.len[1]) / 2 : b.cw_y[0];
+  const double C = first_clear(b);
   double P1 = 0, P2 = 0;
   if (sub == 1) P1 = b.wid[3] - b.hch[1], P2 = b.hch[1];
   if (sub == 2) P1 = b.wid[3];

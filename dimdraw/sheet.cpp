@@ -5,19 +5,15 @@
 #include <string>
 
 #include "common/drawing_file.h"
+#include "common/sheet_kit.h"
 #include "platform/process.h"
 
 namespace dimdraw {
 
-namespace {
-constexpr double kMaxUnits = 1e9;
-}  // namespace
-
 int ftol(const Dimdraw& dd, double v) {
-  // A sheet is some thousands of units wide; a coordinate beyond a billion
-  // units (the most a drawing file reader takes) comes from dimensions that
-  // no sheet can show, and sums of a few such values still fit an int.
-  if (!(v > -kMaxUnits && v < kMaxUnits)) {
+  // Sums of a few sheet coordinates still fit an int. The message names the
+  // sheet, so it is made only when the value is off every sheet.
+  if (!common::on_sheet(v)) {
     std::string text = std::string("寸法図 (") + dd.sh.name +
                        ") の座標が図面に描ける範囲を超えます。ブロックの寸法を確認してください。";
     platform::stop_error(text.c_str());

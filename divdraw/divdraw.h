@@ -62,9 +62,8 @@ int drw_dv(DivDraw& d, TextWriter& list, int a);
 
 // ---- extent, layout and sheet transform (layout.cpp)
 
-// A drawn block: a stored block (type 0 or more) flagged in blk_on by at least
-// one of the study points in use. Only drawn blocks enter the sheets.
-bool drawn_block(const DivDraw& d, int slot);
+// The drawn blocks of the sheets are the wall blocks in use
+// (common::blk_in_use); no other block enters the sheets.
 
 // The model extent of the drawn blocks and the three tide levels. Returns 0.
 int dv_extent(DivDraw& d);

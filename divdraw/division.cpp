@@ -13,6 +13,7 @@
 
 #include "common/block_division.h"
 #include "common/drawing_file.h"
+#include "common/geometry.h"
 #include "common/level_cut.h"
 #include "divdraw/divdraw.h"
 #include "platform/process.h"
@@ -72,7 +73,7 @@ int dv_divide(DivDraw& d, TextWriter& file, int a) {
 
   const double wl = d.in.dc.rwl;
   for (int i = 0; i < common::kMaxBlocks; ++i) {
-    if (!drawn_block(d, i)) continue;
+    if (!common::blk_in_use(d.in, i)) continue;
     const short type = d.in.blk[i].type;
     if (type == 1) {
       dv_rect(d, file, i, a);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/geometry.h"
+#include "common/sheet_kit.h"
 #include "divdraw/divdraw.h"
 #include "platform/process.h"
 
@@ -22,9 +23,6 @@ constexpr int kRoomAlong = 2600;
 constexpr int kSheetEnd = 5900;  // sheet Y of the frame end on the side of the small abscissas
 constexpr int kOrgX = 3600;      // sheet X of the level ymin
 
-// Bound of a sheet coordinate; every real drawing lies far within it.
-constexpr double kUnitBound = 1e9;
-
 void widen(DivLayout& lay, double x, double y) {
   lay.xmin = std::min(lay.xmin, x);
   lay.xmax = std::max(lay.xmax, x);
@@ -34,21 +32,12 @@ void widen(DivLayout& lay, double x, double y) {
 
 }  // namespace
 
-bool drawn_block(const DivDraw& d, int slot) {
-  if (d.in.blk[slot].type < 0) return false;
-  const int n_pt = std::clamp(d.in.dc.n_pt, 0, common::kMaxPoints);
-  for (int j = 0; j < n_pt; ++j) {
-    if (d.in.pt[j].blk_on[slot] == 1) return true;
-  }
-  return false;
-}
-
 int dv_extent(DivDraw& d) {
   DivLayout& lay = d.lay;
   lay.xmin = lay.ymin = kExtentStart;
   lay.xmax = lay.ymax = -kExtentStart;
   for (int i = 0; i < common::kMaxBlocks; ++i) {
-    if (!drawn_block(d, i)) continue;
+    if (!common::blk_in_use(d.in, i)) continue;
     const common::WallBlock& b = d.in.blk[i];
     switch (b.type) {
       case 0:
@@ -94,7 +83,7 @@ void check_span(const DivLayout& lay) {
 
 void dv_check_extent(const DivDraw& d) {
   bool any = false;
-  for (int i = 0; i < common::kMaxBlocks; ++i) any = any || drawn_block(d, i);
+  for (int i = 0; i < common::kMaxBlocks; ++i) any = any || common::blk_in_use(d.in, i);
   if (!any) {
     platform::stop_error("ブロック分割図: 検討点に属するブロックがなく、描く図がありません。");
   }
@@ -123,7 +112,7 @@ int dv_vext(DivDraw& d) {
   lay.vy_max = lay.vx_max = -kVertexStart;
   lay.vy_min = kVertexStart;
   for (int i = 0; i < common::kMaxBlocks; ++i) {
-    if (!drawn_block(d, i)) continue;
+    if (!common::blk_in_use(d.in, i)) continue;
     int first = 0, end = 0;
     common::blk_vrange(d.in, i, &first, &end);
     for (int k = first; k < end; ++k) {
@@ -138,9 +127,9 @@ int dv_vext(DivDraw& d) {
 }
 
 int trunc_units(double v) {
-  if (v > kUnitBound) return static_cast<int>(kUnitBound);
-  if (v < -kUnitBound) return -static_cast<int>(kUnitBound);
-  return static_cast<int>(v);
+  if (common::on_sheet(v)) return static_cast<int>(v);
+  const int limit = static_cast<int>(common::kSheetLimit);
+  return v > 0 ? limit : -limit;
 }
 
 int sheet_x(const DivLayout& lay, double y) { return lay.org_x - trunc_units((y - lay.ymin) * lay.scale); }

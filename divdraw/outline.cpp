@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/drawing_file.h"
+#include "common/geometry.h"
 #include "divdraw/divdraw.h"
 #include "platform/process.h"
 
@@ -160,7 +161,7 @@ void block_letter(const DivDraw& d, TextWriter& file, int slot) {
 
 int dv_outline(DivDraw& d, TextWriter& file) {
   for (int i = 0; i < common::kMaxBlocks; ++i) {
-    if (!drawn_block(d, i)) continue;
+    if (!common::blk_in_use(d.in, i)) continue;
     block_lines(d, file, i);
     block_letter(d, file, i);
   }

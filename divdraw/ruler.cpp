@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/drawing_file.h"
+#include "common/sheet_kit.h"
 #include "divdraw/divdraw.h"
 
 namespace divdraw {
@@ -63,17 +64,8 @@ int dv_ruler(DivDraw& d, TextWriter& file) {
   int p = 0;
   for (const Entry& en : e) {
     const int y3 = en.kind == kTide ? y2 + (t / 2) * 17 + 150 : y2 + (t / 2) * 11;
-    const int xl = sheet_x(lay, en.level);
     // A level too close to the one before is moved on, with a bent leader.
-    const int xa = xl - p < gap ? p + gap : xl;
-    p = xa;
-    if (xa == xl) {
-      common::pzk_line(file, xl, y0, xa, y3, 0, 2);
-    } else {
-      common::pzk_line(file, xl, y0, xl, y1, 0, 2);
-      common::pzk_line(file, xl, y1, xa, y2, 0, 2);
-      common::pzk_line(file, xa, y2, xa, y3, 0, 2);
-    }
+    const int xa = common::level_leader(file, sheet_x(lay, en.level), p, gap, y0, y1, y2, y3);
     common::pzk_text(file, xa - static_cast<int>(0.2 * t), y2 + (t / 2) * 15, t, t, 90, 2, "%s%+8.3f", en.label,
                      en.level);
     if (en.kind == kTide) dv_wlmark(file, xa, y3 - t / 2 - 75);
@@ -82,21 +74,8 @@ int dv_ruler(DivDraw& d, TextWriter& file) {
 }
 
 int dv_wlmark(TextWriter& file, int X, int Y) {
-  // The upright symbol about its apex (0, 0): the triangle with the corners
-  // (−25, −50) and (25, −50) and three bars below the water line, turned by
-  // a quarter turn onto the sheet.
-  static constexpr double kSym[6][4] = {
-      {0, 0, -25, -50},  {-25, -50, 25, -50}, {25, -50, 0, 0},
-      {-75, 10, 75, 10}, {-50, 20, 50, 20},   {-25, 30, 25, 30},
-  };
-  for (const auto& s : kSym) {
-    double xa = 0, ya = 0, xb = 0, yb = 0;
-    common::rot_pt(s[0], s[1], 0, 0, 0, 1, 1, X, Y, &xa, &ya);
-    common::rot_pt(s[2], s[3], 0, 0, 0, 1, 1, X, Y, &xb, &yb);
-    common::pzk_line(file, static_cast<int>(std::lround(xa)), static_cast<int>(std::lround(ya)),
-                     static_cast<int>(std::lround(xb)), static_cast<int>(std::lround(yb)), 0, 2);
-  }
-  return 0;
+  // A fixed quarter turn: cosine 0 and sine 1 exactly.
+  return common::wl_symbol(file, X, Y, 0.0, 1.0);
 }
 
 }  // namespace divdraw

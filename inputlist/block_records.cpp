@@ -3,6 +3,7 @@
 // fields, and keep-together lines so that a record is not split over pages.
 #include <algorithm>
 
+#include "common/geometry.h"
 #include "common/print_data.h"
 #include "inputlist/check_list.h"
 #include "inputlist/page_text.h"
@@ -17,14 +18,6 @@ namespace {
 
 // "$R  n" with the count in two columns, as this list writes it.
 void keep_together(TextWriter& list, int n) { list.printf("$R  %2d\n", n); }
-
-// True when some study point holds the block.
-bool in_use(const InputModel& in, int j) {
-  for (int k = 0; k < in.dc.n_pt; ++k) {
-    if (in.pt[k].blk_on[j] == 1) return true;
-  }
-  return false;
-}
 
 // The two fields that every first form begins with: the block letter and its name.
 void block_head(const InputModel& in, int j, TextWriter& list) {
@@ -251,7 +244,7 @@ void chk_block(const InputModel& in, TextWriter& list) {
   // By print position (the block letter), and within one position by index.
   for (int p = 0; p < common::kMaxBlocks; ++p) {
     for (int j = 0; j < common::kMaxBlocks; ++j) {
-      if (in.blk[j].type < 0 || in.blk_no[j] != p || !in_use(in, j)) continue;
+      if (in.blk_no[j] != p || !common::blk_in_use(in, j)) continue;
       block_record(in, j, first, list);
       first = false;
     }

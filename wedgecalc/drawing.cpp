@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "common/drawing_file.h"
-#include "platform/process.h"
+#include "common/sheet_kit.h"
 #include "wedgecalc/wedge.h"
 
 namespace wedgecalc {
@@ -13,12 +13,9 @@ namespace wedgecalc {
 namespace {
 
 // Truncation toward zero to a sheet coordinate. The bounds on the input keep
-// every value far inside the integer range; a value outside it stops the run
-// rather than overflow.
-int trunc_int(double v) {
-  if (!(std::fabs(v) < 2.0e9)) platform::stop_error("kusabi1.pzk: 図面の座標が範囲を超えます。");
-  return static_cast<int>(v);
-}
+// every value far inside the range of a sheet; a value outside it stops the
+// run rather than overflow or write a coordinate no reader takes.
+int trunc_int(double v) { return common::sheet_units(v, "kusabi1.pzk: 図面の座標が範囲を超えます。"); }
 
 // Model metres to the sheet: the heel level at sheet y 2000, sheet y growing
 // downward, 2000 units over the height of the drawing.

@@ -5,6 +5,8 @@
 
 #include "common/drawing_file.h"
 #include "common/geometry.h"
+#include "common/print_data.h"
+#include "common/sheet_kit.h"
 #include "platform/process.h"
 #include "quaywall/drawing/kit.h"
 
@@ -13,34 +15,15 @@ namespace quaywall {
 using common::InputModel;
 using common::WallBlock;
 
-int trunc_i(double v) {
-  if (!std::isfinite(v) || v > 1e9 || v < -1e9) {
-    platform::stop_error("図面の座標が図面の範囲を大きく外れています。入力データを確認してください。");
-  }
-  return static_cast<int>(v);
-}
+int trunc_i(double v) { return common::sheet_units(v); }
 
 int sheet_x(const DrawLayout& lay, double z, int ox) { return ox - trunc_i((z - lay.zmin) * lay.scale); }
 
 int sheet_y(const DrawLayout& lay, double x, int oy) { return oy - trunc_i((x - lay.xmin) * lay.scale); }
 
-std::string full_width(char c) {
-  unsigned char second = 0;
-  if (c >= 'a' && c <= 'z') second = static_cast<unsigned char>(0x81 + (c - 'a'));
-  if (c >= 'A' && c <= 'Z') second = static_cast<unsigned char>(0x60 + (c - 'A'));
-  if (c >= '0' && c <= '9') second = static_cast<unsigned char>(0x4F + (c - '0'));
-  if (second == 0) return std::string(1, c);
-  return std::string{static_cast<char>(0x82), static_cast<char>(second)};
-}
+std::string full_width(char c) { return common::full_width(c); }
 
-bool blk_drawn(const InputModel& in, int b) {
-  if (in.blk[b].type < 0) return false;
-  int n_pt = in.dc.n_pt < common::kMaxPoints ? in.dc.n_pt : common::kMaxPoints;
-  for (int i = 0; i < n_pt; ++i) {
-    if (in.pt[i].blk_on[b] == 1) return true;
-  }
-  return false;
-}
+bool blk_drawn(const InputModel& in, int b) { return common::blk_in_use(in, b); }
 
 namespace {
 

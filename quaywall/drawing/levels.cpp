@@ -8,6 +8,7 @@
 
 #include "common/drawing_file.h"
 #include "common/geometry.h"
+#include "common/sheet_kit.h"
 #include "quaywall/drawing/kit.h"
 
 namespace quaywall {
@@ -116,21 +117,13 @@ int drw_lvl(Quaywall& q, int who, platform::TextWriter& file) {
   for (const LevelEntry& e : list) {
     const int X = sheet_x(lay, e.lvl, kLevelOx);
     const int Y0 = lay.col_y[1];
-    // A label closer than 1.6 text heights to the one before is pushed on.
-    const int Xp = X - prev < gap ? prev + gap : X;
-    prev = Xp;
     const int Y1 = Y0 + t / 2;
     const int Y2 = Y0 + t;
     int Y3 = Y2 + (t / 2) * 17;
     if (e.kind == kWaterLevel) Y3 += 150;
     if (e.kind == kOtherLevel) Y3 = Y2 + (t / 2) * 11;
-    if (Xp == X) {
-      common::pzk_line(file, X, Y0, X, Y3, 0, 2);
-    } else {
-      common::pzk_line(file, X, Y0, X, Y1, 0, 2);
-      common::pzk_line(file, X, Y1, Xp, Y2, 0, 2);
-      common::pzk_line(file, Xp, Y2, Xp, Y3, 0, 2);
-    }
+    // A label closer than 1.6 text heights to the one before is pushed on.
+    const int Xp = common::level_leader(file, X, prev, gap, Y0, Y1, Y2, Y3);
     common::pzk_text(file, Xp - trunc_i(0.2 * t), Y2 + (t / 2) * 15, t, t, 90, 2, "%s %+8.3f", e.text.c_str(), e.lvl);
     if (e.kind == kWaterLevel) wl_mark(file, Xp, Y3 - t / 2 - 75, kQuarterTurn);
   }
@@ -169,18 +162,7 @@ int wall_face_x(const Quaywall& q, double level, double* x) {
 }
 
 int wl_mark(platform::TextWriter& file, int x, int y, double angle) {
-  const double c = std::cos(angle), s = std::sin(angle);
-  const double pts[6][4] = {
-      {0, 0, -25, -50}, {-25, -50, 25, -50}, {25, -50, 0, 0},  // the triangle, its tip on the level
-      {-75, 10, 75, 10}, {-50, 20, 50, 20}, {-25, 30, 25, 30},  // three bars below it
-  };
-  for (const auto& p : pts) {
-    double X1, Y1, X2, Y2;
-    turn(x + p[0], y + p[1], x, y, c, s, &X1, &Y1);
-    turn(x + p[2], y + p[3], x, y, c, s, &X2, &Y2);
-    common::pzk_line(file, trunc_i(X1), trunc_i(Y1), trunc_i(X2), trunc_i(Y2), 0, 2);
-  }
-  return 0;
+  return common::wl_symbol(file, x, y, std::cos(angle), std::sin(angle));
 }
 
 int hatch_mark(platform::TextWriter& file, int x, int y, double angle) {

@@ -10,6 +10,32 @@ namespace quaywall {
 constexpr int kLayoutCols = 10;
 constexpr int kTextSizes = 7;
 
+// Scales and positions of a dynamic water pressure sheet (動水圧図), set for
+// every sheet: a level z lies at sheet x x_0 − trunc((z − zmin)·s), a
+// pressure p at sheet y y_base + trunc(p·ps).
+struct DsuLayout {
+  double pmax = 0;  // pressure at the bottom study point, the largest of the section (kN/m2)
+  double s = 0;     // model scale (drawing units per m)
+  double ps = 0;    // pressure scale s/6 (drawing units per kN/m2)
+  int y_base = 0;   // sheet y of the pressure base line (pressure 0)
+  int y_wall = 0;   // sheet y of the wall origin (x = xmin)
+  int y_lvl = 0;    // sheet y where the level leaders start
+  int x_0 = 0;      // sheet x of the level zmin
+};
+
+// Scales and positions of a wave pressure sheet at wave recession (波圧強度図):
+// 20 kN/m2 are drawn as long as one metre.
+struct ZhatLayout {
+  int zh_w = 0, zh_h = 0;   // room across and along the sheet for wall and figures
+  double zh_pmax = 0;       // largest negative wave pressure of the study point (kN/m2)
+  double zh_pu = 0;         // its uplift ordinate (kN/m2)
+  double zh_ps = 0;         // pressure scale, scale/20 (drawing units per kN/m2)
+  int zh_py = 0;            // sheet y of the pressure base line
+  int zh_wy = 0;            // sheet y of xmin
+  int zh_ly = 0;            // sheet y where the level leaders start
+  int zh_x0 = 0;            // sheet x of zmin
+};
+
 // The drawing state of the diagrams that show the wall in cross-section. A
 // value that a diagram does not set keeps what the previous sheet left in it.
 struct DrawLayout {
@@ -27,6 +53,20 @@ struct DrawLayout {
   double q_max = 0, q_scale = 0;  // largest surcharge of the case, arrow units per kN/m2
   double end_x = 0, end_z = 0;    // right end of the drawn ground surface (m)
   double p_max = 0, p_scale = 0;  // external forces summary: largest earth pressure, units per kN/m2
+  DsuLayout dsu;                  // dynamic water pressure sheet
+  ZhatLayout zh;                  // wave pressure sheet at wave recession
+};
+
+// The point table of a two-layer ground reaction sheet: model points (x m
+// toward the heel, level m), their sheet coordinates, the count in use, the
+// model extent (which always holds x 0 and level 0) and the sheet's scale in
+// JzmSheet::s. Filled and used for one sheet.
+constexpr int kJzmPoints = 256;
+struct JzmPoints {
+  std::array<double, kJzmPoints> X{}, Y{};
+  std::array<int, kJzmPoints> SX{}, SY{};
+  int n = 0;
+  double xmin = 0, xmax = 0, zmin = 0, zmax = 0;
 };
 
 // Sheet state of a ground reaction sheet, set anew for every sheet.
@@ -36,6 +76,7 @@ struct JzmSheet {
   double s = 0;      // length scale (drawing units per m)
   double ps = 0;     // pressure scale (drawing units per kN/m2)
   double tan1 = 0;   // toe-side spread tangent tan(30 deg + theta1)
+  JzmPoints pts;     // the two-layer sheets' point table
 };
 
 }  // namespace quaywall

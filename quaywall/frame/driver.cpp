@@ -106,10 +106,7 @@ void alloc_bear(Quaywall& q) {
 // 1 when a wall block of the type belongs to one of the study points in use.
 int block_in_use(const Quaywall& q, int type) {
   for (int b = 0; b < common::kMaxBlocks; ++b) {
-    if (q.in.blk[b].type != type) continue;
-    for (int i = 0; i < used_points(q); ++i) {
-      if (q.in.pt[i].blk_on[b] == 1) return 1;
-    }
+    if (q.in.blk[b].type == type && common::blk_in_use(q.in, b)) return 1;
   }
   return 0;
 }

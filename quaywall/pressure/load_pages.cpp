@@ -21,16 +21,22 @@ struct Group {
   int i, q;
 };
 
-// Every layer end of every study point (q_multi 0), the last layer of every
-// study point (1), or the last layer of the last study point (2); layers of
-// thickness 0 and wall backs without a layer give none.
+// Every layer end of every study point (q_multi 0); otherwise the one end
+// whose surcharge the pass spread over the study point, the bottom of its
+// lowest layer that has a thickness: of every study point (1) or of the last
+// one (2). Layers of thickness 0 and wall backs without a layer give none.
 std::vector<Group> groups(const Quaywall& qw) {
   std::vector<Group> v;
   const int n = study_points(qw);
   const int mode = qw.in.opt.q_multi;
   for (int i = mode == 2 ? n - 1 : 0; i >= 0 && i < n; ++i) {
     const common::StudyPoint& p = qw.in.pt[i];
-    for (int q = mode == 0 ? 1 : p.n_bk - 1; q >= 1 && q <= p.n_bk - 1; ++q) {
+    if (mode != 0) {
+      const int lowest = last_thick(p);
+      if (lowest >= 0) v.push_back({i, lowest + 1});
+      continue;
+    }
+    for (int q = 1; q <= p.n_bk - 1; ++q) {
       if (std::fabs(p.bk_y[q] - p.bk_y[q - 1]) >= 0.0001) v.push_back({i, q});
     }
   }
@@ -54,7 +60,7 @@ void caption_and_angles(const Quaywall& qw, const Group& gr, platform::TextWrite
   const int layer = gr.q - 1;
   for (int k = 0; k < gr.q; ++k) {
     if (std::fabs(p.bk_y[k + 1] - p.bk_y[k]) < 0.0001) continue;
-    const double zeta = qw.cs.cond == 0 ? d.gt[k][1] : d.gtm[layer][k] * 180.0 / kPi;
+    const double zeta = qw.cs.cond == 0 ? d.gt[k][1] : d.gtm[layer][k] * (180.0 / kPi);
     // Degrees, minutes and seconds, each truncated toward zero.
     const int deg = static_cast<int>(zeta);
     const int min = static_cast<int>((zeta - deg) * 60.0);

@@ -17,7 +17,8 @@ namespace quaywall {
 namespace {
 
 constexpr double kPi = 3.141592653589793;
-constexpr double kDeg = kPi / 180.0;
+constexpr double kDeg = kPi / 180.0;     // degrees to radians: the factor π/180
+constexpr double kToDeg = 180.0 / kPi;  // radians to degrees: the factor 180/π
 constexpr int kMaxPasses = 50;
 
 // The angles of layer j of study point i in radians.
@@ -132,7 +133,7 @@ int calc_ka0(Quaywall& q) {
       calc_ka(a.beta, a.phi, a.delta, a.psi, 0.0, &ka);
       d.ka[j][k] = common::rnd_unit(ka, 0.0001, 0);
       calc_zeta(a.beta, a.phi, a.delta, a.psi, 0.0, &z);
-      d.gt[j][k] = z / kDeg;
+      d.gt[j][k] = z * kToDeg;
       cnv_q0(q, i, j, k, &d.ww[j][k], &d.xe[j]);
     }
   });
@@ -169,11 +170,11 @@ int calc_ka1(Quaywall& q) {
           kd = d.kh[j - 1][1];
         }
         d.kh[j][k] = common::rnd_unit(kd, 0.01, 0);
-        d.th[j][k] = common::rnd_unit(std::atan(d.kh[j][k]) / kDeg, 0.01, 0);
+        d.th[j][k] = common::rnd_unit(std::atan(d.kh[j][k]) * kToDeg, 0.01, 0);
         const double theta = d.th[j][k] * kDeg;
         double z = 0.0, ka = 0.0;
         calc_zeta(a.beta, a.phi, a.delta, a.psi, theta, &z);
-        d.gt[j][k] = z / kDeg;
+        d.gt[j][k] = z * kToDeg;
         calc_ka(a.beta, a.phi, a.delta, a.psi, theta, &ka);
         d.ka[j][k] = common::rnd_unit(ka, 0.0001, 0);
       }

@@ -360,8 +360,7 @@ int calc_brg(Quaywall& q, platform::TextWriter& list, int i, BearingWork& w, int
     const int kind = q.in.sec[k].kind;
     if (kind < 1 || kind > 5) continue;  // no section
     common::pdt_form(list, common::kNewPage, "KBW_JBS7.PFM");
-    const char letter[3] = {static_cast<char>(0x82), static_cast<char>(0x60 + k), '\0'};  // full-width Ａ + k
-    common::pdt_field(list, 0, "%s断面", letter);
+    common::pdt_field(list, 0, "%s断面", common::full_width(static_cast<char>('A' + k)).c_str());
     const bool two_layer = dc.std == 2 && q.in.sec[k].brg_mode != 0;
     auto ordinary = [&] {
       w.dec[k] = 0;

@@ -21,18 +21,10 @@ constexpr double kPi = 3.141592653589793;
 
 int used_points(const Quaywall& q) { return std::clamp(q.in.dc.n_pt, 0, common::kMaxPoints); }
 
-// True when wall block b belongs to at least one study point in use.
-bool block_used(const Quaywall& q, int b) {
-  for (int i = 0; i < used_points(q); ++i) {
-    if (q.in.pt[i].blk_on[b] == 1) return true;
-  }
-  return false;
-}
-
 // The lowest-numbered used wall block of the type; -1 when there is none.
 int first_used(const Quaywall& q, int type) {
   for (int b = 0; b < common::kMaxBlocks; ++b) {
-    if (q.in.blk[b].type == type && block_used(q, b)) return b;
+    if (q.in.blk[b].type == type && common::blk_in_use(q.in, b)) return b;
   }
   return -1;
 }
@@ -81,7 +73,7 @@ void store_wave(Quaywall& q, int c) {
 int blk_ext(Quaywall& q) {
   double xr = -999.999;
   for (int b = 0; b < common::kMaxBlocks; ++b) {
-    if (q.in.blk[b].type != 5 || !block_used(q, b)) continue;
+    if (q.in.blk[b].type != 5 || !common::blk_in_use(q.in, b)) continue;
     int first = 0, end = 0;
     common::blk_vrange(q.in, b, &first, &end);
     for (int k = first; k < end; ++k) {
@@ -92,7 +84,7 @@ int blk_ext(Quaywall& q) {
   }
   double top = -9999.999;
   for (int b = 0; b < common::kMaxBlocks; ++b) {
-    if (q.in.blk[b].type == 5 || !block_used(q, b)) continue;
+    if (q.in.blk[b].type == 5 || !common::blk_in_use(q.in, b)) continue;
     int first = 0, end = 0;
     common::blk_vrange(q.in, b, &first, &end);
     for (int k = first; k < end; ++k) {

@@ -95,10 +95,12 @@ int calc_react(Quaywall& q, BearingWork& w, int s, platform::TextWriter& list) {
   w.kind = kind;
   w.ee = e;
 
-  // A triangle needs a positive lever from its loaded end: d from the toe
-  // (kind 1) or d' from the heel (kind 4).
+  // A triangle divides by its lever from the loaded end: d from the toe
+  // (kind 1) or d' from the heel (kind 4). A zero lever gives no reaction at
+  // all; a negative one a negative reaction, which is shown and then cancels
+  // the study below.
   if (kind == 3 || kind == 4) w.xd = b - d;
-  if ((kind == 1 && !(d > 0)) || (kind == 4 && !(w.xd > 0))) return cancel_bearing();
+  if ((kind == 1 && d == 0) || (kind == 4 && w.xd == 0)) return cancel_bearing();
 
   const double ae = std::fabs(e);
   switch (kind) {
@@ -131,7 +133,7 @@ int calc_react(Quaywall& q, BearingWork& w, int s, platform::TextWriter& list) {
   }
   // A base narrower than half a millimetre rounds to a loaded width of zero,
   // over which no equivalent uniform reaction can be formed.
-  if (!(w.dd > 0)) return cancel_bearing();
+  if (w.dd == 0) return cancel_bearing();
   w.qd = rnd0(w.bd * (w.p1 + w.p2) / (4 * w.dd));
   w.bd2 = rnd0(2 * w.dd);
 
@@ -178,11 +180,14 @@ int calc_react(Quaywall& q, BearingWork& w, int s, platform::TextWriter& list) {
       common::pdt_field(list, 2, "%8.3f", w.p1);
       break;
   }
-  // Toe pressure against its allowable value; equal passes.
+  // Toe pressure against its allowable value; equal passes. The reaction is a
+  // whole number of 0.001 kN/m2 that can lie a binary digit above the same
+  // pressure typed as the allowable value (300.9 as 300.90000000000003), so
+  // an allowable value that is the same multiple of 0.001 counts as equal.
   common::pdt_form(list, common::kSamePage, "KBW_HSJ4.PFM");
   common::pdt_field(list, 0, "%8.3f", w.p1);
   common::pdt_field(list, 1, "%8.3f", qa_toe);
-  if (w.p1 <= qa_toe) {
+  if (w.p1 <= qa_toe || (finite(qa_toe) && w.p1 == rnd0(qa_toe))) {
     common::pdt_field(list, 2, "≦");
     common::pdt_field(list, 3, "ＯＫ");
   } else {

@@ -58,18 +58,7 @@ double rnd0(double v) { return common::rnd_unit(v, 0.001, 0); }
 void PageText::add(const char* fmt, ...) {
   va_list ap;
   va_start(ap, fmt);
-  va_list again;
-  va_copy(again, ap);
-  char small[512];
-  int n = std::vsnprintf(small, sizeof small, fmt, ap);
-  if (n >= 0 && static_cast<std::size_t>(n) < sizeof small) {
-    text_.append(small, static_cast<std::size_t>(n));
-  } else if (n >= 0) {
-    std::string big(static_cast<std::size_t>(n) + 1, '\0');
-    std::vsnprintf(big.data(), big.size(), fmt, again);
-    text_.append(big.data(), static_cast<std::size_t>(n));
-  }
-  va_end(again);
+  text_ += common::vformat(fmt, ap);
   va_end(ap);
 }
 

@@ -35,8 +35,6 @@ void layer_segments(const common::WallBlock& b, int i, double zt, double zb, dou
   }
 }
 
-bool has_footing(int sub) { return (sub >= 1 && sub <= 4) || sub == 6 || sub == 7; }
-
 }  // namespace
 
 int wt_cel(Quaywall& q, int slot, TextWriter& list, int mode) {
@@ -74,15 +72,10 @@ int wt_cel(Quaywall& q, int slot, TextWriter& list, int mode) {
             hf + ht / 3);
   }
   if (split) add_row(rows, "ﾌｰﾁﾝｸﾞﾊﾝﾁ 2     ", f.b_r, b.len[0], ht, 1, f.n_f, unit, f.x_r, hf + ht / 2);
-  // The closing separator follows the last member row printed: the footing
-  // rows when there is a footing, else the vertical haunches, else the last
-  // wall row with a count (partitions of a single cell are not printed).
-  std::size_t last = rows.size() - 1;
-  if (!has_footing(b.sub)) {
-    while (last > 0 && rows[last].count <= 0) --last;
-  }
-  rows[last].kind = kRowLast;
-  close_group(rows);
+  // The group closes after the last member row printed: the footing rows
+  // when there is a footing, else the vertical haunches, else the last wall
+  // row with a count (partitions of a single cell are not printed).
+  close_printed(rows, 0);
 
   // The fill, one group for every segment of every layer.
   std::vector<double> u, v, pu, pv;

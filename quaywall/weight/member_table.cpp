@@ -158,16 +158,33 @@ MemberRow& add_row(std::vector<MemberRow>& rows, const char* name, double b, dou
   return rows.back();
 }
 
-void close_group(std::vector<MemberRow>& rows) {
-  if (!rows.empty() && rows.back().kind == kRowPlain) rows.back().kind = kRowLast;
+namespace {
+
+// A subtotal row holds no solid: its sizes and shape code are 0.
+void add_subtotal(std::vector<MemberRow>& rows) {
   MemberRow s;
   common::copy_text(s.name, "    小  計");
+  s.shape = 0;
   s.count = 1;
   s.kind = kRowSubtotal;
   rows.push_back(s);
 }
 
-void calc_mtbl(Quaywall& q, int slot, int mode, std::vector<MemberRow>& rows) {
+}  // namespace
+
+void close_group(std::vector<MemberRow>& rows) {
+  if (!rows.empty() && rows.back().kind == kRowPlain) rows.back().kind = kRowLast;
+  add_subtotal(rows);
+}
+
+void close_printed(std::vector<MemberRow>& rows, std::size_t first) {
+  std::size_t k = rows.size();
+  while (k > first + 1 && rows[k - 1].count <= 0) --k;
+  if (k > first && rows[k - 1].kind == kRowPlain) rows[k - 1].kind = kRowLast;
+  add_subtotal(rows);
+}
+
+void calc_mtbl(Quaywall& q, int slot, int mode, std::vector<MemberRow>& rows, bool round_sizes) {
   const common::WallBlock& blk = q.in.blk[slot];
   BlockResult& res = q.blk_res[slot][mode];
   res.sv = res.sw = res.swx = res.swy = 0;
@@ -188,7 +205,11 @@ void calc_mtbl(Quaywall& q, int slot, int mode, std::vector<MemberRow>& rows) {
       continue;
     }
     // The product is divided by the signed shape code: a negative code deducts.
-    r.v = r3(r.b * r.l * r.h / r.shape * r.count);
+    if (round_sizes) {
+      r.v = r3(r3(r.h) * r3(r.l) * r3(r.b) / r.shape * r.count);
+    } else {
+      r.v = r3(r.b * r.l * r.h / r.shape * r.count);
+    }
     res.sv += r.v;
     r.w = r3(r.v * r.unit);
     res.sw += r.w;

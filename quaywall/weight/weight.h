@@ -7,6 +7,7 @@
 // pages and names each of them in the open print-data list with "$0  NAME".
 // In the buoyancy mode a block that lies wholly at or above R.W.L. writes the
 // no-buoyancy page instead and returns -1; otherwise a routine returns 0.
+#include <optional>
 #include <vector>
 
 #include "platform/text_file.h"
@@ -137,9 +138,24 @@ int fu_kes(Quaywall& q, int slot, TextWriter& list);
 
 int wt_cel(Quaywall& q, int slot, TextWriter& list, int mode);
 
-// ---- blocks whose routines are not yet part of this program (pending.cpp)
+// ---- L-shaped blocks (l_block.cpp, l_block_inclined.cpp)
 
 int wt_lblk(Quaywall& q, int slot, TextWriter& list, int mode);
+int wt_lblk3(Quaywall& q, int slot, TextWriter& list, int mode);
+
+// One piece of a fill layer of an L-shaped block, above or below R.W.L.
+struct FillPiece {
+  char name[17] = {};  // the layer name, at most 16 Shift-JIS bytes
+  double t = 0;        // thickness
+  double unit = 0;     // unit weight in this mode
+  bool counts = false; // whether the piece enters the table of this mode
+};
+
+// The fill layers from the level top down, cut at the water level w (both
+// in one frame); the last layer reaches down to last_bottom when given. A
+// layer wholly above or below water keeps its thickness.
+std::vector<FillPiece> fill_pieces(const common::WallBlock& b, double top, std::optional<double> last_bottom, double w,
+                                   int mode);
 
 // ---- weight, inertia and buoyancy per study point (point_sums.cpp)
 
@@ -159,10 +175,15 @@ MemberRow& add_row(std::vector<MemberRow>& rows, const char* name, double b, dou
                    int count, double unit, double x, double y);
 // Marks the last row as the end of its group and appends the subtotal row.
 void close_group(std::vector<MemberRow>& rows);
+// Marks the last row from index first on that is printed (count above 0) as
+// the end of its group, so that the closing separator follows what the page
+// shows, and appends the subtotal row.
+void close_printed(std::vector<MemberRow>& rows, std::size_t first);
 
 // Volumes, weights and moments of the rows (x, y made absolute) and the
-// block totals in blk_res[slot][mode].
-void calc_mtbl(Quaywall& q, int slot, int mode, std::vector<MemberRow>& rows);
+// block totals in blk_res[slot][mode]. With round_sizes, B, L and H of a row
+// are each rounded to 0.001 before their product.
+void calc_mtbl(Quaywall& q, int slot, int mode, std::vector<MemberRow>& rows, bool round_sizes = false);
 
 // The volume and weight page and the centroid page of the table.
 void wr_mtbl(Quaywall& q, int slot, int mode, TextWriter& list, const std::vector<MemberRow>& rows,

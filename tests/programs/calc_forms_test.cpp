@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                    wave_with(144, "0.0001,0.0001,0.0001,0")(s);
                    s.set_line("kbwjkn.cal", 139, "1,1,1,0");
                  },
-                 1, u8"[error] 引き波時 H.W.L の重複波圧を計算できません (波長 L 0.000 m, 水深 h 14.800 m)。"},
+                 1, u8"[error] 引き波時 H.W.L の波長 L (0.000 m) は 0 より大きい値でなければなりません。"},
         // Wave lengths given as 60 m, the sea bottom for h at SWL.
         CalcForm{"GivenWaveLengthOverNoDepth",
                  [](const Section& s) {
@@ -116,11 +116,11 @@ INSTANTIATE_TEST_SUITE_P(
                    s.set_line("kbwjkn.cal", 139, "1,1,1,0");
                    s.set_line("kbwjkn.cal", 145, "1.8,0.0,0.9,0");
                  },
-                 1, u8"[error] 引き波時 H.W.L の重複波圧を計算できません (波長 L 60.000 m, 水深 h 0.000 m)。"},
+                 1, u8"[error] 引き波時 H.W.L の水深 h (0.000 m) は 0 より大きい値でなければなりません。"},
         // A period of 0.01 s gives a computed length of 0.16 mm
         // (g T² / 2π = 9.8 × 0.0001 / 6.283 = 0.000156 m in deep water).
         CalcForm{"PeriodOfAHundredthOfASecond", wave_with(143, "0.01,0.01,0.01,0"), 1,
-                 u8"[error] 引き波時 H.W.L の重複波圧を計算できません (波長 L 0.000 m, 水深 h 14.800 m)。"},
+                 u8"[error] 引き波時 H.W.L の波長 L (0.000 m) は 0 より大きい値でなければなりません。"},
         // Ground section A with φ from the N value by formula 2
         // (φ = √(12 N) + 20) and N = -5.
         CalcForm{"NegativeNValue", file_line("kbwjkn.cal", 47, "0.5,37.2,33.3,35,-5,2"), 1,

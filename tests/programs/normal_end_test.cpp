@@ -212,6 +212,11 @@ INSTANTIATE_TEST_SUITE_P(
                   s.rename("kbwknt.cal", "KBWKNT.cal");
                 },
                 true, 3.0},
+        // The caisson read as a cellular block (type 3, the same record
+        // layout): a bottomless frame with its fill, weighed and its
+        // buoyancy computed member by member.
+        Variant{"CellularBlockInPlaceOfTheCaisson", [](const Section& s) { s.set_line("kbwblk.cal", 3, "3"); }, true,
+                3.0},
         // A line of 254 bytes is the longest that the 256-byte line buffer
         // holds with its line end (an unused force name, cut to 20 bytes).
         Variant{"LineOf254Bytes",

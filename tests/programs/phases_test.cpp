@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/programs/announced.h"
 #include "tests/support/section.h"
 #include "tests/support/test_support.h"
 
@@ -105,6 +106,26 @@ TEST(Phases, TheLargestSectionRunsThroughEveryPhase) {
   // One negative uplift page per study point of each wave case.
   for (char p = 'A'; p <= 'O'; ++p) {
     EXPECT_TRUE(s.has(std::string("M_YAT2") + p + ".PFM")) << p;
+  }
+  kbwtest::expect_announced_sheets_written(s, {"M_DSU", "M_ZHAT"});
+}
+
+TEST(Phases, WaveSheetsOfThePointsWithANegativeWaveForceTurned) {
+  Section s;
+  all_phases(s);
+  kbwtest::write_file(s.path("ZUMEN.DAT"), "1\r\n");
+  RunResult r = s.run();
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto names = kbwtest::expect_announced_sheets_written(s, {"M_DSU", "M_ZHAT"});
+  // Wave case 0 (SWL +1.8) pulls on both points, cases 1 and 2 (SWL 0.0 and
+  // +0.9, below the plane of point a at +1.0) on point b only.
+  EXPECT_EQ(kbwtest::starting_with(names, "M_ZHAT"),
+            (std::vector<std::string>{"M_ZHAT4A.PZK", "M_ZHAT4B.PZK", "M_ZHAT5B.PZK", "M_ZHAT6B.PZK"}));
+  for (const std::string& n : kbwtest::starting_with(names, "M_ZHAT")) {
+    const std::vector<std::string> l = s.lines(n);
+    ASSERT_GT(l.size(), 8u) << n;
+    EXPECT_EQ(l[6], "L 3700 6200 3700  300 0 3") << n;
+    EXPECT_EQ(l[7], "K 3790  500  120  120  270 2") << n;
   }
 }
 

@@ -268,6 +268,26 @@ TEST(BlkYmin, LowestVertexOfTheBlocksInUse) {
   EXPECT_DOUBLE_EQ(base, -8.0);
 }
 
+TEST(BlkInUse, TypedBlockFlaggedByAStudyPointInUse) {
+  InputModel in = blocks();
+  in.dc.n_pt = 3;
+  in.pt[2].blk_on[0] = 1;  // the last study point in use
+  in.pt[3].blk_on[1] = 1;  // the first one beyond n_pt
+  in.pt[0].blk_on[2] = 2;  // only the flag 1 counts
+  in.pt[0].blk_on[6] = 1;  // an empty record (type -1)
+  in.pt[1].blk_on[7] = 1;  // a type without an outline is still a block
+  struct Case {
+    int n_pt, b;
+    bool want;
+  };
+  for (const Case& c : {Case{3, 0, true}, Case{3, 1, false}, Case{4, 1, true}, Case{3, 2, false},
+                        Case{3, 6, false}, Case{3, 7, true}, Case{2, 0, false}, Case{-1, 7, false},
+                        Case{99, 1, true}}) {
+    in.dc.n_pt = c.n_pt;
+    EXPECT_EQ(blk_in_use(in, c.b), c.want) << "n_pt " << c.n_pt << " block " << c.b;
+  }
+}
+
 TEST(BlkYmin, StaysAt999WhenNoBlockIsUsed) {
   InputModel in = blocks();
   in.dc.n_pt = 3;

@@ -141,6 +141,18 @@ TEST(PrintData, GeneratedPage) {
   EXPECT_EQ(read_file("KBW_X.PFM"), crlf({"kbw_x.pfm", "60", "kN/m$U2$Z"}));
 }
 
+TEST(PrintData, FullWidthLettersAndDigits) {
+  struct Case {
+    char c;
+    const char8_t* want;  // converted to Shift-JIS for the comparison
+  };
+  for (const Case& k : {Case{'A', u8"Ａ"}, Case{'E', u8"Ｅ"}, Case{'Z', u8"Ｚ"}, Case{'a', u8"ａ"},
+                        Case{'o', u8"ｏ"}, Case{'z', u8"ｚ"}, Case{'0', u8"０"}, Case{'9', u8"９"},
+                        Case{'-', u8"-"}, Case{' ', u8" "}, Case{'@', u8"@"}}) {
+    EXPECT_EQ(common::full_width(k.c), sjis(k.want)) << k.c;
+  }
+}
+
 TEST(PrintDataDeath, FileThatCannotBeCreatedStopsTheRun) {
   TempDir d;
   ChangeDir cd(d.path());

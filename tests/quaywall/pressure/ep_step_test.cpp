@@ -331,6 +331,26 @@ TEST(EarthPressureStep, SeismicCoefficientTable) {
   EXPECT_EQ(dks[13].substr(3, 4), "\x84\xA4\x84\x9F");
 }
 
+namespace {
+
+// The load conversion list of the section of `s` under one zone of
+// 10 kN/m2 from x = 6 to 999: strips, soil layers, the ordinary pass, wr_jk.
+std::vector<std::string> zone_conversion_list(Step& s) {
+  quaywall::Quaywall& q = *s.q;
+  ptest::zone(q, 0, 6, 999, 10);
+  quaywall::set_strip(q);
+  quaywall::clr_ep(q);
+  quaywall::set_layer(q);
+  quaywall::calc_ka0(q);
+  platform::TextWriter list;
+  platform::open_output(list, "L.PDT");
+  quaywall::wr_jk(q, list);
+  platform::close_output(list);
+  return s.lines("L.PDT");
+}
+
+}  // namespace
+
 TEST(LoadConversionPages, SelectionByQMultiAndStripClipping) {
   struct Case {
     int q_multi;
@@ -341,16 +361,7 @@ TEST(LoadConversionPages, SelectionByQMultiAndStripClipping) {
     Step s;
     quaywall::Quaywall& q = *s.q;
     q.in.opt.q_multi = c.q_multi;
-    ptest::zone(q, 0, 6, 999, 10);
-    quaywall::set_strip(q);
-    quaywall::clr_ep(q);
-    quaywall::set_layer(q);
-    quaywall::calc_ka0(q);
-    platform::TextWriter list;
-    platform::open_output(list, "L.PDT");
-    quaywall::wr_jk(q, list);
-    platform::close_output(list);
-    const auto l = s.lines("L.PDT");
+    const auto l = zone_conversion_list(s);
     EXPECT_EQ(std::count(l.begin(), l.end(), "$0  KBW_JK02.PFM"), c.groups) << c.q_multi;
     const bool caption = std::any_of(l.begin(), l.end(), [](const std::string& x) { return x.rfind("00  a", 0) == 0; });
     const bool level = std::any_of(l.begin(), l.end(), [](const std::string& x) {
@@ -390,4 +401,72 @@ TEST(LoadConversionPages, SelectionByQMultiAndStripClipping) {
   EXPECT_EQ(l.end()[-2], "02      0.0000");
   // The second call, without a layer, writes its heading alone.
   EXPECT_EQ(l.end()[-1], "$0  KBW_JK00.PFM    KBW_JK00.PZK");
+}
+
+TEST(LoadConversionPages, OneGroupPerPointAtItsLowestLayerWithAThickness) {
+  // The wall back ends in a layer of thickness 0 (+3, 0, -6, -6): the
+  // surcharge spread by q_multi 1 and 2 is the one at -6, the bottom of the
+  // lowest layer that has a thickness, and the page shows its conversion.
+  // δ 0 and φ 30° give ζ 60° in both layers, so the failure line from -6
+  // reaches +3 at xe = 5 + 9/√3; the strip from 6 to 999 with 10 kN/m2 is
+  // loaded over xe - 6 of the wedge width xe - 5.
+  const double xe = 5 + 9 / std::sqrt(3.0);
+  auto fmt = [](const char* f, double v) {
+    char s[64];
+    std::snprintf(s, sizeof s, f, v);
+    return std::string(s);
+  };
+  for (int mode : {1, 2}) {
+    Step s;
+    quaywall::Quaywall& q = *s.q;
+    ptest::wall_back(q, 0, {{5, 3}, {5, 0}, {5, -6}, {5, -6}}, 30, 0);
+    q.in.opt.q_multi = mode;
+    const auto l = zone_conversion_list(s);
+    ASSERT_EQ(std::count(l.begin(), l.end(), "$0  KBW_JK02.PFM"), 1) << mode;
+    // One piece and the layer end at wall-back point 2: 2·1 + 2·2 + 14 lines.
+    EXPECT_EQ(l[1], "$R  20") << mode;
+    EXPECT_EQ(std::count(l.begin(), l.end(), "$0  KBW_JK03.PFM"), 2) << mode;
+    const std::vector<std::string> sum = {"$0  KBW_JK07.PFM", "00  " + fmt("%8.4f", xe - 5),
+                                          "01  " + fmt("%10.4f", 10 * (xe - 6)),
+                                          "02  " + fmt("%10.4f", 10 * (xe - 6) / (xe - 5))};
+    EXPECT_EQ(std::vector<std::string>(l.end() - 4, l.end()), sum) << mode;
+  }
+}
+
+TEST(LoadConversionPages, FailureAnglesInDegreesByTheFactor180OverPi) {
+  // With δ = ψ = β = 0 and no seismic angle the failure angle is
+  // ζ = 45° + φ/2: 61° for φ 32° in the normal case, 57.5° for φ 25° in a
+  // seismic case whose design coefficient is 0 (θ = 0 above R.W.L.). The
+  // radians of the closed form times the factor 180/π give these degrees
+  // exactly, so the truncated degrees, minutes and seconds show them whole.
+  struct Case {
+    int cond;
+    double phi;
+    const char8_t* line;
+  } cases[] = {{0, 32, u8"02   61° 0′ 0.00″"}, {1, 25, u8"02   57°30′ 0.00″"}};
+  for (const Case& c : cases) {
+    Step s;
+    quaywall::Quaywall& q = *s.q;
+    ptest::wall_back(q, 0, {{5, 3}, {5, 0}, {5, -6}}, c.phi, 0);
+    for (auto& d : q.in.pt[0].soil.dlt) d = {0, 0};
+    q.cs.cond = c.cond;
+    q.in.dc.kh_ep = 0;
+    q.in.dc.rwl = -20;
+    ptest::zone(q, 0, 6, 999, 10);
+    quaywall::set_strip(q);
+    quaywall::clr_ep(q);
+    quaywall::set_layer(q);
+    if (c.cond == 0) {
+      quaywall::calc_ka0(q);
+    } else {
+      quaywall::calc_ka1(q);
+    }
+    platform::TextWriter list;
+    platform::open_output(list, "L.PDT");
+    quaywall::wr_jk(q, list);
+    platform::close_output(list);
+    const auto l = s.lines("L.PDT");
+    // Two layer ends: one angle line for the first, two for the second.
+    EXPECT_EQ(std::count(l.begin(), l.end(), sj(c.line)), 3) << c.cond;
+  }
 }

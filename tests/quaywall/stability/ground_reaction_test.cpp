@@ -44,6 +44,15 @@ struct Base {
     quaywall::calc_load(*q);
     return quaywall::calc_bear(*q, brg);
   }
+  // The run with every Yes/No box answered Yes; what the boxes wrote.
+  std::string run_answering_yes(int* result) {
+    TempDir in;
+    kbwtest::write_file(in.file("yes"), "\n");
+    if (std::freopen(in.file("yes").c_str(), "r", stdin) == nullptr) ADD_FAILURE() << "no stdin";
+    testing::internal::CaptureStderr();
+    *result = run();
+    return testing::internal::GetCapturedStderr();
+  }
 };
 
 }  // namespace
@@ -132,6 +141,35 @@ TEST(GroundReaction, ListOfAPassWithTheToePressureCheck) {
   EXPECT_FALSE(kbwtest::file_exists(t.dir.file("KBW080HSJ.PDT")));
 }
 
+TEST(GroundReaction, ToePressureEqualToItsAllowableValuePasses) {
+  // V = 2407.2 with d = 4 on B = 8: e = 0, a uniform 2407.2/8 = 300.9 kN/m2,
+  // stored as 300.900. An allowable value of 300.9 typed in the conditions is
+  // the same pressure and passes; one unit of 0.001 less does not.
+  struct Case {
+    double qa;
+    const char8_t* mark;
+    const char8_t* verdict;
+  };
+  const Case cases[] = {
+      {300.9, u8"02  ≦", u8"03  ＯＫ"},
+      {300.901, u8"02  ≦", u8"03  ＯＫ"},
+      {300.899, u8"02  ＞", u8"03  ＯＵＴ"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.qa);
+    Base t(2407.2, 4.0);
+    t.q->in.sf.qa_toe[0] = c.qa;
+    ASSERT_EQ(t.run(), 0);
+    EXPECT_EQ(t.a0.kind, 2);
+    std::vector<std::string> l = stabtest::lines_of(t.dir.file("KBW070HSJ.PDT"));
+    auto toe = std::find(l.begin(), l.end(), std::string("$0  KBW_HSJ4.PFM"));
+    ASSERT_LE(toe + 5, l.end());
+    EXPECT_EQ(toe[1], "00   300.900");
+    EXPECT_EQ(toe[3], stabtest::sj(c.mark));
+    EXPECT_EQ(toe[4], stabtest::sj(c.verdict));
+  }
+}
+
 TEST(GroundReaction, TwoPassesWithTheSurchargeOnTheWall) {
   // Pass 0 without the strip: V = −10, d = 4, a uniform −1.25 kN/m2, which
   // cancels its bearing study. Pass 1 with the strip of 80 kN/m at x 4:
@@ -192,18 +230,57 @@ TEST(GroundReaction, ReactionsThatCannotBeFormedCancelTheBearingStudy) {
   }
 }
 
+TEST(GroundReaction, NegativeLeverShowsItsReactionThenCancels) {
+  // A lever that is negative, not zero, gives a finite negative reaction:
+  // its lines and the toe check are written, then the study is cancelled.
+  // d = −1 on B = 8: e = 4 + 1 = 5 > 8/6, the toe triangle with
+  // p1 = 800/(−1)·2/3 = −533.333… away from zero −533.334, b' = 3·(−1).
+  // d = 9 behind the heel with the heel option, answered Yes: e = −5, the heel
+  // triangle with d' = 8 − 9 = −1 and the same p1 and b'.
+  struct Case {
+    const char* what;
+    double d;
+    int ecc_neg;
+    std::vector<std::u8string> shape;
+  };
+  const Case cases[] = {
+      {"toe triangle", -1.0, 0,
+       {u8"$0  KBW_HSJ2.PFM", u8"00   800.000", u8"01  -1.000", u8"02  -533.334", u8"03  -3.000", u8"10   1.333"}},
+      {"heel triangle", 9.0, 1,
+       {u8"$0  KBW_HSJ7.PFM", u8"00   800.000", u8"01   9.000", u8"02  -533.334", u8"03  -3.000", u8"04   8.000",
+        u8"05  -1.000", u8"10   1.333"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Base t(800, c.d, 0.0, c.ecc_neg);
+    t.q->in.dc.n_sec = 1;  // a sand section, whose capacity is not studied
+    t.q->in.sec[0].kind = 1;
+    int result = 0;
+    const std::string err = t.run_answering_yes(&result);
+    EXPECT_EQ(result, -1);
+    EXPECT_NE(err.find(kbwtest::utf8(u8"[error] 壁体底面における地盤反力値がマイナスになりました。")), std::string::npos);
+    EXPECT_DOUBLE_EQ(t.a0.p1, -533.334);
+    EXPECT_EQ(t.a0.th, 0.0);
+    std::vector<std::string> l = stabtest::lines_of(t.dir.file("KBW070HSJ.PDT"));
+    auto at = std::find(l.begin(), l.end(), stabtest::sj(c.shape[0]));
+    ASSERT_NE(at, l.end());
+    for (std::size_t k = 0; k < c.shape.size(); ++k) EXPECT_EQ(at[k], stabtest::sj(c.shape[k]));
+    EXPECT_EQ(at[c.shape.size()], "$0  KBW_HSJ4.PFM");
+    EXPECT_EQ(at[c.shape.size() + 1], "00  -533.334");
+    EXPECT_EQ(l.back(), "$E");
+    EXPECT_EQ(std::find(l.begin(), l.end(), std::string("$1  KBW_JBK0.PFM    KBW_JBK0.PZK")), l.end());
+  }
+}
+
 TEST(GroundReactionDeathTest, ResultantBehindTheHeelAsksWhetherToGoOn) {
   // d = 9 > B = 8 with the heel option: the warning. Yes goes on with the
   // heel triangle, whose d' = −1 cancels the bearing study; No ends the run
   // at once and leaves mode.flg alone.
   {
     Base t(800, 9.0, 0.0, 1);
-    TempDir in;
-    kbwtest::write_file(in.file("yes"), "\n");
-    ASSERT_NE(std::freopen(in.file("yes").c_str(), "r", stdin), nullptr);
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(t.run(), -1);
-    const std::string err = testing::internal::GetCapturedStderr();
+    int result = 0;
+    const std::string err = t.run_answering_yes(&result);
+    EXPECT_EQ(result, -1);
     EXPECT_NE(err.find(kbwtest::utf8(u8"[Waring] 偏心位置が底面幅より後に位置します。")), std::string::npos);
     EXPECT_NE(err.find("  X=9.000 , B=8.000"), std::string::npos);
     EXPECT_NE(err.find("[error]"), std::string::npos);

@@ -170,6 +170,9 @@ TEST(DynamicWater, ListOfASeismicHighWaterCase) {
       "17   5.000",
       "$0  KBW_DS2.PFM",  // above the water level: the caption alone
       sj(u8"00  b点 <  +2.500m 面 >"),
+      // the diagram of every study point, before the end of the list
+      "$1                  M_DSU3A.PZK",
+      "$1                  M_DSU3B.PZK",
       "$E",
   };
   EXPECT_EQ(s.lines("KBW32DSA.PDT"), expected);

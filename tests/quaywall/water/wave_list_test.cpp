@@ -112,6 +112,10 @@ TEST_F(WaveList, ListAndPages) {
       "$0  M_YAT1B.PFM",
       "$0  M_YAT1C.PFM",
       "$0  M_YAT1D.PFM",
+      // the diagrams of the points with a negative wave force
+      "$1                  M_ZHAT5A.PZK",
+      "$1                  M_ZHAT5B.PZK",
+      "$1                  M_ZHAT5D.PZK",
       "$E",
   };
   EXPECT_EQ(s_.lines("KBW52HAT.PDT"), list);

@@ -160,4 +160,43 @@ TEST(CaissonBuoyancy, TrapezoidalFootingWithoutHaunchHeight) {
   EXPECT_NEAR(s.q().blk_res[0][1].sw, 64.0 + 2 * 7.5, 1e-9);
 }
 
+TEST(CaissonBuoyancy, TheHaunchOfEveryFootingCutAtTheWaterLineActsAtTheCentroidOfItsPartBelow) {
+  // R.W.L. -9.2, 0.8 above the bottom, cuts every footing haunch (footing top
+  // 0.5, haunch 0.5 high). Whatever the triangle and rectangle the rows split
+  // it into, together they must carry γw times the area of the haunch below
+  // the water line, at that area's centroid, both taken here from the
+  // haunch's outline. Box and footings are taken off the totals: the box 8 x
+  // 0.8 x 10 = 64 at its centre, each footing 1.5 x 0.5 x 10 = 7.5 at
+  // y = -9.75.
+  struct Arrangement {
+    int sub, n_f;
+    double x_box, x_foot;                             // centres of the box and of a footing
+    std::vector<std::pair<double, double>> haunch;    // outline of the origin-side haunch (or the only one)
+  } arrangements[] = {
+      // Horizontal footings: a triangle of legs 0.5 against the box.
+      {1, 2, 5.5, 5.5, {{1.0, 0.5}, {1.5, 0.5}, {1.5, 1.0}}},
+      {3, 1, 5.5, 0.75, {{1.0, 0.5}, {1.5, 0.5}, {1.5, 1.0}}},
+      {6, 1, 4.0, 8.75, {{8.0, 0.5}, {8.5, 0.5}, {8.0, 1.0}}},
+      // Trapezoidal footings: a triangle over the whole footing, high at the box.
+      {2, 2, 5.5, 5.5, {{0.0, 0.5}, {1.5, 0.5}, {1.5, 1.0}}},
+      {4, 1, 5.5, 0.75, {{0.0, 0.5}, {1.5, 0.5}, {1.5, 1.0}}},
+      {7, 1, 4.0, 8.75, {{8.0, 0.5}, {9.5, 0.5}, {8.0, 1.0}}},
+  };
+  for (const Arrangement& a : arrangements) {
+    SCOPED_TRACE(a.sub);
+    Section s;
+    caisson(s, a.sub, -9.2);
+    ASSERT_EQ(buoyancy(s), 0);
+    const quaywall::BlockResult& r = s.q().blk_res[0][1];
+    const double w = r.sw - 64.0 - 7.5 * a.n_f;
+    const double wx = r.swx - 64.0 * a.x_box - 7.5 * a.n_f * a.x_foot;
+    const double wy = r.swy - 64.0 * -9.6 - 7.5 * a.n_f * -9.75;
+    const weighttest::Plane p = weighttest::below(a.haunch, 0.8);
+    EXPECT_NEAR(w, a.n_f * p.area * 10.0, 0.002);
+    // A pair of footings is symmetric about the box centre.
+    EXPECT_NEAR(wx / w, a.n_f == 2 ? a.x_box : p.x, 0.002);
+    EXPECT_NEAR(wy / w, -10.0 + p.y, 0.002);
+  }
+}
+
 }  // namespace

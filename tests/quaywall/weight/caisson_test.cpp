@@ -87,6 +87,41 @@ TEST(CaissonModel, MembersOfTheSimpleCaisson) {
   }
 }
 
+TEST(CaissonModel, FootingAndItsHaunchSitWhereTheirOutlinesPutThem) {
+  // The footing 0.5 wide and 0.5 thick, its haunch 0.3 high, the box 6.0
+  // wide and 8.0 long; the box face on the origin side at 0.5 when a footing
+  // can lie there (sub 1 to 4), else at 0. Each footing haunch row must hold
+  // the prism of its triangle over the length, at the triangle's centroid,
+  // both taken from the outline; a pair of footings acts at the box centre.
+  struct Arrangement {
+    int sub, n_f;
+    double x_foot;
+    std::vector<std::pair<double, double>> haunch;  // the origin-side (or only) haunch
+  } arrangements[] = {
+      {2, 2, 3.5, {{0.0, 0.5}, {0.5, 0.5}, {0.5, 0.8}}},
+      {3, 1, 0.25, {{0.2, 0.5}, {0.5, 0.5}, {0.5, 0.8}}},
+      {4, 1, 0.25, {{0.0, 0.5}, {0.5, 0.5}, {0.5, 0.8}}},
+      {6, 1, 6.25, {{6.0, 0.5}, {6.3, 0.5}, {6.0, 0.8}}},
+      {7, 1, 6.25, {{6.0, 0.5}, {6.5, 0.5}, {6.0, 0.8}}},
+  };
+  for (const Arrangement& a : arrangements) {
+    SCOPED_TRACE(a.sub);
+    Section s;
+    caisson(s).sub = static_cast<short>(a.sub);
+    quaywall::CaissonModel m = quaywall::kes_mdl(s.q(), 0);
+    ASSERT_EQ(m.rows.size(), 11u);
+    const MemberRow& foot = m.rows[9];
+    const MemberRow& haunch = m.rows[10];
+    EXPECT_EQ(foot.count, a.n_f);
+    EXPECT_NEAR(foot.x, a.x_foot, 1e-12);
+    const weighttest::Plane p = weighttest::below(a.haunch, 1.0);
+    EXPECT_EQ(haunch.count, a.n_f);
+    EXPECT_NEAR(haunch.b * haunch.l * haunch.h / haunch.shape, p.area * 8.0, 1e-12);
+    EXPECT_NEAR(haunch.x, a.n_f == 2 ? 3.5 : p.x, 1e-12);
+    EXPECT_NEAR(haunch.y, p.y, 1e-12);
+  }
+}
+
 TEST(CaissonWeight, MemberByMemberAndAgainstTheVolumeBalance) {
   Section s;
   caisson(s);

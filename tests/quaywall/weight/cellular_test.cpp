@@ -1,53 +1,13 @@
 // The cellular block weighed and its buoyancy computed member by member,
 // worked by hand for R.W.L. above the block, within its frame, within the
 // footing haunch and at its bottom, and checked against its outer volume.
-#include "tests/quaywall/weight/weight_test_util.h"
+#include "tests/quaywall/weight/member_blocks.h"
 
 namespace {
 
 using weighttest::Section;
 using weighttest::sj;
-
-// A frame 5.0 wide, 4.0 long and 6.0 high with its bottom at -6: side walls
-// 0.5, one partition along 0.5, end walls 0.5, two cells across of 1.5 and
-// 2.0 and one along of 3.0; vertical haunches 0.2; a horizontal footing 1.0
-// x 0.5 on the origin side with a haunch 0.5 (sub 3); concrete 24, submerged
-// 14. Fill from the top: a cap 1.0 (20 / 21 / 11), sand 5.0 (18 / 20 / 10).
-//
-// Cell centres from s = 1.0 + 0.5: 2.25 and 1.5 + 1.5 + 0.5 + 1.0 = 4.5;
-// their mean 3.375, weighted by width (2.25 x 1.5 + 4.5 x 2) / 3.5 =
-// 3.5357 -> 3.536; the partition at 1.0 + 0.5 + 1.5 + 0.25 = 3.25; the box
-// centre 2.5 + 1.0 = 3.5; inner width 5 - 1 - 0.5 = 3.5.
-// Levels: top 0, footing haunch top -5, footing top -5.5.
-common::WallBlock& cellular(Section& s, double rwl) {
-  common::WallBlock& b = s.block(0, 3, 24.0, 14.0, 24.0);
-  std::strcpy(b.name, "CEL");
-  b.sub = 3;
-  b.y0 = -6.0;
-  b.nx = 2;
-  b.ny = 1;
-  b.hgt = {6.0, 0, 0.5, 0};
-  b.wid = {5.0, 1.0, 0.5, 0.5};
-  b.len = {4.0, 0.5, 0, 0};
-  b.hch = {0.2, 0, 0.5, 0};
-  b.cw_x[0] = 1.5;
-  b.cw_x[1] = 2.0;
-  b.cw_y[0] = 3.0;
-  b.n_fill = 2;
-  std::strcpy(b.fill_name[0], sj(u8"蓋").c_str());
-  std::strcpy(b.fill_name[1], sj(u8"砂").c_str());
-  b.fill_t[0] = 1.0;
-  b.fill_t[1] = 5.0;
-  b.fill_g[0] = 20.0;
-  b.fill_gs[0] = 21.0;
-  b.fill_gw[0] = 11.0;
-  b.fill_g[1] = 18.0;
-  b.fill_gs[1] = 20.0;
-  b.fill_gw[1] = 10.0;
-  s.q().in.dc.rwl = rwl;
-  s.point(0, 0.0, -6.0, {0});
-  return b;
-}
+using weighttest::cellular;
 
 int run(Section& s, int mode) {
   int rc = 0;

@@ -4,6 +4,7 @@
 // read back as lines of Shift-JIS bytes.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <algorithm>
@@ -144,6 +145,31 @@ inline void expect_totals(const quaywall::BlockResult& r, double sw, double swx,
   EXPECT_NEAR(r.swy, swy, 1e-9);
   EXPECT_DOUBLE_EQ(r.xg, xg);
   EXPECT_DOUBLE_EQ(r.yg, yg);
+}
+
+// The outline (x, y) clipped to the part at or below the level w, and the
+// area and centroid of what is left (shoelace formula).
+struct Plane {
+  double area = 0, x = 0, y = 0;
+};
+inline Plane below(const std::vector<std::pair<double, double>>& outline, double w) {
+  std::vector<std::pair<double, double>> p;
+  for (std::size_t k = 0; k < outline.size(); ++k) {
+    auto [x1, y1] = outline[k];
+    auto [x2, y2] = outline[(k + 1) % outline.size()];
+    if (y1 <= w) p.push_back({x1, y1});
+    if ((y1 < w) != (y2 < w) && y1 != y2) p.push_back({x1 + (x2 - x1) * (w - y1) / (y2 - y1), w});
+  }
+  double a = 0, mx = 0, my = 0;
+  for (std::size_t k = 0; k < p.size(); ++k) {
+    auto [x1, y1] = p[k];
+    auto [x2, y2] = p[(k + 1) % p.size()];
+    const double c = x1 * y2 - x2 * y1;
+    a += c / 2;
+    mx += (x1 + x2) * c / 6;
+    my += (y1 + y2) * c / 6;
+  }
+  return {std::fabs(a), mx / a, my / a};
 }
 
 }  // namespace weighttest
