@@ -186,6 +186,14 @@ int set_wave(Quaywall& q) {
     }
   }
   wd.wave_l = rnd3(l);
+  // The standing-wave form divides by the length as rounded to the
+  // millimetre: a length that rounds to zero (given so, or computed from a
+  // period of a few hundredths of a second) leaves it without a value.
+  if (wd.brk == 0 && !(wd.wave_l > 0)) {
+    std::snprintf(msg, sizeof msg, "引き波時 %.15s の波長 L (%.3f m) は 0 より大きい値でなければなりません。",
+                  wv.wv_name[w], wd.wave_l);
+    platform::stop_error(msg);
+  }
   return 0;
 }
 
