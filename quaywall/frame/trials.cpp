@@ -101,7 +101,10 @@ void trial_case(Quaywall& q) {
 }  // namespace
 
 int trial_count(double hwl, double lwl, double step) {
-  if (!(step > 0)) return 0;
+  if (!(step > 0) && !(step < 0)) return 0;  // 0 or not a number
+  // Below L.W.L. or within the tolerance of it, H.W.L. is reached by the
+  // first level whatever the sign of the pitch; above it, only upward.
+  if (step < 0 && hwl - lwl >= kSameLevel) return 0;
   double quot = (hwl - lwl) / step;
   if (std::isnan(quot)) return 0;
   double n = std::trunc(quot) + 2;  // trunc also of -inf and +inf

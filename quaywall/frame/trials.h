@@ -13,10 +13,12 @@ constexpr int kMaxTrials = 10000;
 
 // Number of trial records for the tide levels from lwl to hwl at the pitch
 // step: trunc((hwl - lwl) / step) + 2, truncated toward zero. 0 when the
-// continuous calculation cannot run: a pitch that is not positive (0 switches
-// it off; a negative pitch would step away from H.W.L. for ever), a quotient
-// that is not a number, or a count below 1 (H.W.L. two pitches or more below
-// L.W.L.). kMaxTrials + 1 when the count exceeds kMaxTrials.
+// continuous calculation cannot run: a pitch of 0 (it switches it off), a
+// negative pitch with H.W.L. above L.W.L. (the levels would step away from
+// H.W.L. for ever), a quotient that is not a number, or a count below 1
+// (H.W.L. two pitches or more below L.W.L.). A negative pitch with H.W.L. at
+// or below L.W.L. runs: its first level is cut to H.W.L. and is the only
+// trial. kMaxTrials + 1 when the count exceeds kMaxTrials.
 int trial_count(double hwl, double lwl, double step);
 
 // R.W.L. of a trial at the tide level lvl below H.W.L. hwl: two thirds of the

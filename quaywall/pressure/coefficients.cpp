@@ -49,6 +49,14 @@ int calc_zeta(double beta, double phi, double delta, double psi, double theta, d
         "砂質土主働崩壊角計算式の√内が負の値になりました．\n\n        主働崩壊角を0.0として計算を続行しますか？");
     r = -1.0;
   }
+  if (std::isnan(r)) {
+    // φ + δ and φ − β − θ both zero, a layer without friction under a level
+    // surface in the normal case: the radicand 0/0 has no value, and the
+    // angle is asked for like that of a negative radicand.
+    ask_negative_root(
+        "砂質土主働崩壊角計算式の√内が定まりません (φ+δ = 0, φ-β-θ = 0)．\n\n        主働崩壊角を0.0として計算を続行しますか？");
+    r = -1.0;
+  }
   if (r < 0.0) {
     *zeta = 0.0;
     return 0;

@@ -147,6 +147,8 @@ int set_wave(Quaywall& q) {
   wd.depth_d = swl - wv.sb_d[w];
   wd.depth_h = swl - wv.sb_h[w];
   wd.wave_t = wv.wv_t[w];
+  wd.wave_h = wv.wv_h[w];
+  wd.brk = (wv.wave_frm == 0 || 2 * wd.wave_h >= wd.depth_d) ? 1 : 0;
   char msg[256];
   double l;
   if (wv.wl_sw[w] != 0) {
@@ -154,6 +156,15 @@ int set_wave(Quaywall& q) {
     if (!(l > 0)) {
       std::snprintf(msg, sizeof msg, "引き波時 %.15s の波長 L (%.3f m) は 0 より大きい値でなければなりません。",
                     wv.wv_name[w], l);
+      platform::stop_error(msg);
+    }
+    // The standing-wave form divides by tanh(2 pi h / L): with the still
+    // water level at or below the sea bottom it has no value.
+    if (wd.brk == 0 && !(wd.depth_h > 0)) {
+      std::snprintf(msg, sizeof msg,
+                    "引き波時 %.15s の水深 h (%.3f m) は 0 より大きい値でなければなりません。"
+                    "静水面と海底面の高さを確認してください。",
+                    wv.wv_name[w], wd.depth_h);
       platform::stop_error(msg);
     }
   } else {
@@ -175,8 +186,14 @@ int set_wave(Quaywall& q) {
     }
   }
   wd.wave_l = rnd3(l);
-  wd.wave_h = wv.wv_h[w];
-  wd.brk = (wv.wave_frm == 0 || 2 * wd.wave_h >= wd.depth_d) ? 1 : 0;
+  // The standing-wave form divides by the length as rounded to the
+  // millimetre: a length that rounds to zero (given so, or computed from a
+  // period of a few hundredths of a second) leaves it without a value.
+  if (wd.brk == 0 && !(wd.wave_l > 0)) {
+    std::snprintf(msg, sizeof msg, "引き波時 %.15s の波長 L (%.3f m) は 0 より大きい値でなければなりません。",
+                  wv.wv_name[w], wd.wave_l);
+    platform::stop_error(msg);
+  }
   return 0;
 }
 

@@ -6,6 +6,7 @@
 // Each compares its capacity with the reaction on that ground and writes its
 // page into the open bearing list.
 #include <cmath>
+#include <cstdio>
 
 #include "common/print_data.h"
 #include "common/rounding.h"
@@ -96,6 +97,14 @@ int qa_sand(Quaywall& q, platform::TextWriter& list, int i, int k, BearingWork& 
   const bool from_n = sec.phi_frm >= 1 && sec.phi_frm <= 5;
   double phi_n = 0;
   if (from_n) {
+    // The formula takes the square root of a N times N: a negative N value
+    // leaves φ without a value.
+    if (!(sec.n_val >= 0)) {
+      char text[160];
+      std::snprintf(text, sizeof text, "%c断面の N 値 (%.1f) が負のため φ を算定できません。処理を中止します。",
+                    'A' + k, sec.n_val);
+      platform::stop_error(text);
+    }
     const PhiFormula& f = kPhiN[sec.phi_frm - 1];
     phi_n = common::rnd_unit(std::sqrt(f.a * sec.n_val) + f.b, 0.1, 0);
   }

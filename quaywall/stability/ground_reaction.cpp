@@ -131,6 +131,9 @@ int calc_react(Quaywall& q, BearingWork& w, int s, platform::TextWriter& list) {
       w.dd = w.xd;
       break;
   }
+  // A base narrower than half a millimetre rounds to a loaded width of zero,
+  // over which no equivalent uniform reaction can be formed.
+  if (w.dd == 0) return cancel_bearing();
   w.qd = rnd0(w.bd * (w.p1 + w.p2) / (4 * w.dd));
   w.bd2 = rnd0(2 * w.dd);
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/geometry.h"
 #include "common/print_data.h"
 #include "platform/process.h"
 #include "quaywall/weight/steps.h"
@@ -16,12 +17,7 @@ bool on_point(const Quaywall& q, int i, int slot) {
   return q.in.blk[slot].type >= 0 && q.in.pt[i].blk_on[slot] == 1;
 }
 
-bool in_use(const Quaywall& q, int slot) {
-  for (int i = 0; i < q.in.dc.n_pt && i < common::kMaxPoints; ++i) {
-    if (on_point(q, i, slot)) return true;
-  }
-  return false;
-}
+bool in_use(const Quaywall& q, int slot) { return common::blk_in_use(q.in, slot); }
 
 std::vector<int> blocks_in_order(const Quaywall& q, int i) {
   std::vector<int> slots;

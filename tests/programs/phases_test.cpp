@@ -1,11 +1,12 @@
 // Whole runs of quaywall through the continuous calculation, the design
-// cases and the wave-recession cases of the caisson example, and the stops
-// on a pitch too fine for the trial area and on wave data without a wave
-// length.
+// cases and the wave-recession cases of the caisson example and of the
+// largest section (a wall of every block type), and the stops on a pitch too
+// fine for the trial area and on wave data without a wave length.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,16 @@ TEST(Phases, TheLargestSectionRunsThroughEveryPhase) {
     EXPECT_TRUE(s.has(std::string("M_YAT2") + p + ".PFM")) << p;
   }
   kbwtest::expect_announced_sheets_written(s, {"M_DSU", "M_ZHAT"});
+  // Every block type of the wall is weighed in the normal L.W.L. case: the
+  // member tables of the cellular blocks (slots 3, 8), the L-shaped block
+  // (4), the caisson (6) and the inclined-front L-shaped block (19, with its
+  // check file), the catalogue blocks (2, 7), the given-weight boxes (5, 10,
+  // 14) and the rectangles (9 to 17, odd slots).
+  for (const char* page : {"BKVV_003.PFM", "BKVV_004.PFM", "BKVV_006.PFM", "BKVV_008.PFM", "BKVV_019.PFM",
+                           "BKST_002.PFM", "BKST_007.PFM", "BKSH_005.PFM", "BKSH_010.PFM", "BKSH_014.PFM",
+                           "BKNI_009.PFM", "BKNI_017.PFM", "CHECK_L.CSV"}) {
+    EXPECT_TRUE(s.has(page)) << page;
+  }
 }
 
 TEST(Phases, WaveSheetsOfThePointsWithANegativeWaveForceTurned) {
@@ -127,6 +138,39 @@ TEST(Phases, WaveSheetsOfThePointsWithANegativeWaveForceTurned) {
     EXPECT_EQ(l[6], "L 3700 6200 3700  300 0 3") << n;
     EXPECT_EQ(l[7], "K 3790  500  120  120  270 2") << n;
   }
+}
+
+// The weight row of a block page: the one line that holds all the values.
+bool has_row(const std::vector<std::string>& page, std::initializer_list<const char*> values) {
+  for (const std::string& line : page) {
+    bool all = true;
+    for (const char* v : values) all = all && line.find(v) != std::string::npos;
+    if (all) return true;
+  }
+  return false;
+}
+
+TEST(Phases, TheCatalogueAndGivenWeightBlocksOfTheLargestSectionWeighAsWorkedByHand) {
+  Section s(KBW_FIXTURES "/largest");
+  RunResult r = s.run();
+  ASSERT_EQ(r.status, 0) << r.err;
+  // Course 3 (0.0 to +1.0), solid catalogue block 6.75 x 1.0, 2.0 long,
+  // V = 13.5: W = 13.5 x 23.0 / 2.0 = 155.250 at (3.375, 0.500);
+  // W.x = 155.25 x 3.375 = 523.969 (523.96875 rounded), W.y = 77.625.
+  EXPECT_TRUE(has_row(s.lines("BKST_002.PFM"), {"155.250", "3.375", "0.500", "523.969", "77.625"}));
+  // Course 8 (-5.0 to -4.0), catalogue block 8.0 x 1.0 with a 0.25 x 0.25
+  // chamfer at its top front corner, 2.0 long, mirrored (laid facing the
+  // land). Area 8.0 - 0.03125 = 7.96875, V = 15.9375;
+  // xg = (8 x 4.0 - 0.03125 x 0.25/3) / 7.96875 = 4.015359,
+  // yg = (8 x 0.5 - 0.03125 x (1 - 0.25/3)) / 7.96875 = 0.498366.
+  // W = 15.9375 x 23.0 / 2.0 = 183.28125 -> 183.281; mirrored x = 8.0 - xg
+  // = 3.984641; y = -5.0 + yg = -4.501634; W.x = 183.281 x 3.984641 =
+  // 730.309, W.y = 183.281 x -4.501634 = -825.064.
+  EXPECT_TRUE(has_row(s.lines("BKST_007.PFM"), {"183.281", "3.985", "-4.502", "730.309", "-825.064"}));
+  // Course 6 (-3.0 to -2.0), box of given weight 345 kN, 7.5 x 1.0 x 2.0:
+  // gam = 345 / 15 = 23.0, W = 7.5 x 1.0 x 23.0 = 172.500 at the given
+  // centroid (3.750, -2.500); W.x = 646.875, W.y = -431.250.
+  EXPECT_TRUE(has_row(s.lines("BKSH_005.PFM"), {"172.500", "3.750", "-2.500", "646.875", "-431.250"}));
 }
 
 TEST(Phases, APitchTooFineForTheTrialAreaStopsTheRun) {

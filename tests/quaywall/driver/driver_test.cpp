@@ -691,6 +691,9 @@ TEST_F(Phases, TrialLevelsStepFromLowWaterAndTheLastIsCutToHighWater) {
       {"H.W.L. two pitches below L.W.L.", 1.0, 0.0, 0.5, {}},
       {"a pitch of 0", 0.0, 2.0, 0.0, {}},
       {"a negative pitch", 0.0, 0.3, -0.5, {}},
+      // The first level, L.W.L. 1.0, lies above H.W.L. and is cut to it, which
+      // ends the loop before the pitch is ever added: one trial, at H.W.L.
+      {"a negative pitch with H.W.L. below L.W.L.", 1.0, 0.0, -0.5, {0.0}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);

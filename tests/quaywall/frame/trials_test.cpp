@@ -28,6 +28,12 @@ TEST(TrialCount, TruncatesTheQuotientTowardZeroAndAddsTwo) {
       {2.0, 0.0, 0.0, 0},    // a pitch of 0 switches it off
       {0.0, 0.0, 0.0, 0},    // 0 / 0
       {0.3, 0.0, -0.5, 0},   // a negative pitch would never reach H.W.L.
+      // A negative pitch with H.W.L. not above L.W.L.: the first level is cut
+      // to H.W.L. and ends the loop. (0.0 - 0.3) / -0.5 = 0.6 -> 0, + 2;
+      // (0.0 - 1.0) / -0.5 = 2, + 2; 0 / -0.5 = -0 -> 0, + 2.
+      {0.0, 0.3, -0.5, 2},
+      {0.0, 1.0, -0.5, 4},
+      {1.0, 1.0, -0.5, 2},
       {2.0, 0.0, 0.001, 2002},
   };
   for (const Row& r : rows) {

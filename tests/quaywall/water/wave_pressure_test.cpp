@@ -52,12 +52,18 @@ TEST(WaveDataDeathTest, WaveDataWithoutAWaveLengthStopTheRun) {
     const char* what;
     int wl_sw;
     double t, l, sb_h;
+    int wave_frm = 0;
   } rows[] = {
       {"a period of 0", 0, 0.0, 0.0, -10.0},
       {"a negative period", 0, -8.0, 0.0, -10.0},
       {"no depth: SWL at the sea bottom", 0, 8.0, 0.0, 0.0},
       {"SWL below the sea bottom", 0, 8.0, 0.0, 1.0},
       {"a given wave length of 0", 1, 8.0, 0.0, -10.0},
+      // The standing form (2H = 4 < d = 10) takes h in tanh(2 pi h / L) and
+      // cosh(2 pi h / L) even when L is given: h 0 divides by tanh 0 = 0, and
+      // a negative h would give a negative rise of the mean level.
+      {"a given wave length, standing form, SWL at the sea bottom", 1, 8.0, 40.0, 0.0, 1},
+      {"a given wave length, standing form, SWL below the sea bottom", 1, 8.0, 40.0, 1.0, 1},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
@@ -68,6 +74,7 @@ TEST(WaveDataDeathTest, WaveDataWithoutAWaveLengthStopTheRun) {
     q.in.wave.wv_t[0] = r.t;
     q.in.wave.wv_l[0] = r.l;
     q.in.wave.sb_h[0] = r.sb_h;
+    q.in.wave.wave_frm = r.wave_frm;
     EXPECT_EXIT(
         {
           kbwtest::ChangeDir cd(s.dir());
