@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/print_data.h"
+#include "platform/process.h"
 #include "quaywall/stability/stability.h"
 #include "quaywall/stability/steps.h"
 
@@ -116,6 +117,15 @@ int ant_page(Quaywall& q, int i, platform::TextWriter& list, int t, int s, Check
   return 0;
 }
 
+// Stops the run when the required safety factor of a check is not a
+// positive number.
+void need_required(double fs, const char* check) {
+  if (fs > 0 && std::isfinite(fs)) return;
+  char text[128];
+  std::snprintf(text, sizeof text, "%sの所要安全率が 0 以下です。処理を中止します。", check);
+  platform::stop_error(text);
+}
+
 }  // namespace
 
 int wr_ant(Quaywall& q, int i, platform::TextWriter& list, int t, int s) {
@@ -196,6 +206,11 @@ int calc_stab(Quaywall& q) {
   const common::DesignConditions& dc = q.in.dc;
   const CaseState& cs = q.cs;
   const bool std3 = dc.std >= 3;
+  // The verdicts compare the factor of every plane with the required one: a
+  // required factor of 0 or less would pass every plane whatever its loads,
+  // so it is refused, as the required factors of the bearing capacity are.
+  need_required(q.in.sf.fs_slide[cs.cond], "滑動");
+  if (!std3) need_required(q.in.sf.fs_over[cs.cond], "転倒");
   auto page = [&](int i, platform::TextWriter& list, int t, int s) {
     if (std3) {
       wr_ant3(q, i, list, t, s);

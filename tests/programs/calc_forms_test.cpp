@@ -123,6 +123,13 @@ INSTANTIATE_TEST_SUITE_P(
                  u8"[error] 引き波時 H.W.L の波長 L (0.000 m) は 0 より大きい値でなければなりません。"},
         // Ground section A with φ from the N value by formula 2
         // (φ = √(12 N) + 20) and N = -5.
+        // A required factor of 0 would pass every plane whatever its loads:
+        // sliding of the normal cases (line 22), overturning of the normal
+        // cases (line 23); the normal L.W.L. case is the first computed.
+        CalcForm{"RequiredSlidingFactorOfZero", file_line("kbwjkn.cal", 22, "0.0,1.0"), 1,
+                 u8"[error] 滑動の所要安全率が 0 以下です。処理を中止します。"},
+        CalcForm{"RequiredOverturningFactorBelowZero", file_line("kbwjkn.cal", 23, "-1.2,1.1"), 1,
+                 u8"[error] 転倒の所要安全率が 0 以下です。処理を中止します。"},
         CalcForm{"NegativeNValue", file_line("kbwjkn.cal", 47, "0.5,37.2,33.3,35,-5,2"), 1,
                  u8"[error] A断面の N 値 (-5.0) が負のため φ を算定できません。処理を中止します。"}),
     [](const testing::TestParamInfo<CalcForm>& info) { return std::string(info.param.name); });
