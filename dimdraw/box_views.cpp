@@ -108,12 +108,16 @@ int box_geom(Dimdraw& dd, int i) {
   add(B, 0);
   add(B, L);
   add(0, L);
+  // Each cell starts at the previous cell's start plus that cell's clear size,
+  // plus the partition, added in this order: grouping the size and the
+  // partition first rounds differently and can move a truncated drawing
+  // coordinate by one unit.
   double yr = b.len[1];
   for (int r = 0; r < ny; ++r) {
-    if (r > 0) yr += b.cw_y[r - 1] + b.len[2];
+    if (r > 0) yr = yr + b.cw_y[r - 1] + b.len[2];
     double xc = b.wid[2];
     for (int c = 0; c < nx; ++c) {
-      if (c > 0) xc += b.cw_x[c - 1] + b.wid[3];
+      if (c > 0) xc = xc + b.cw_x[c - 1] + b.wid[3];
       const double cx = b.cw_x[c], cy = b.cw_y[r];
       add(xc, yr + hw);
       add(xc + hw, yr);

@@ -200,4 +200,40 @@ TEST(CellularSheet, OneCellWithoutSlabOrHaunchesHasNoHeightRow) {
   EXPECT_EQ(labels, 18);
 }
 
+TEST(CellularSheet, PlanCellsStartWhereTheSumsInTheirOrderPlaceThem) {
+  // Two cells across: wall 0.4, cells 3.55 and 3.4, partition 0.25, so the
+  // body is 0.4 + 3.55 + 0.25 + 3.4 + 0.4 = 8.0 wide; one cell along, end
+  // walls 0.5, cell 21.0, length 22. No footing, slab or haunches. Section 8
+  // by 8, side 22 by 8, plan 8 by 22: scale min(3000 / 30, 3800 / 30) = 100;
+  // section y0 = 800 + 300 + 1000 = 2100, plan (200, 2100 + 300 + 2200 + 300
+  // = 4900). The second cell starts at (0.4 + 3.55) + 0.25 taken in that
+  // order: 3.9499999999999997 + 0.25 = 4.199999999999999, times 100 is
+  // 419.99999999999994, truncated 419, so its left face is drawn at x 619
+  // (not 620, which 0.4 + (3.55 + 0.25) = 4.2 would give), from y 0.5 + 21
+  // (sheet 4900 - 2150 = 2750) down to y 0.5 (sheet 4850).
+  common::WallBlock b = dimtest::test_cellular();
+  b.nx = 2;
+  b.wid = {8, 0, 0.4, 0.25};
+  b.cw_x[0] = 3.55;
+  b.cw_x[1] = 3.4;
+  b.len = {22, 0.5, 0, 0};
+  b.cw_y[0] = 21.0;
+  const float out[][2] = {{0, 0}, {0, 8}, {8, 8}, {8, 0}, {0.4f, 8}, {0.4f, 0}, {3.95f, 0}, {3.95f, 8},
+                          {4.2f, 8}, {4.2f, 0}, {7.6f, 0}, {7.6f, 8}};
+  for (int j = 0; j < 12; ++j) {
+    b.sx[j] = out[j][0];
+    b.sy[j] = out[j][1];
+  }
+  b.n_out = 4;
+  std::vector<Cmd> c = draw(b);
+  // The first cell's right face at 0.4 + 3.55 = 3.9499999999999997, whose
+  // product with 100 rounds to exactly 395.0: x 595.
+  EXPECT_TRUE(has(c, L(595, 4850, 595, 2750)));
+  EXPECT_TRUE(has(c, L(619, 2750, 619, 4850)));
+  EXPECT_FALSE(has(c, L(620, 2750, 620, 4850)));
+  // The plan's rows still add up to the body: 8.0 below, 22.0 on the right.
+  EXPECT_EQ(row_texts(c, L(200, 5000, 1000, 5000)), (Texts{"8.00"}));
+  EXPECT_EQ(row_texts(c, L(1120, 4900, 1120, 2700)), (Texts{"22.00"}));
+}
+
 }  // namespace
