@@ -226,6 +226,23 @@ TEST(CellularSheet, PlanCellsStartWhereTheSumsInTheirOrderPlaceThem) {
   }
   b.n_out = 4;
   std::vector<Cmd> c = draw(b);
+  // The same order along the block: with one cell across (walls 0.5, cell
+  // 7.0) and end wall 0.4, cells 3.55 and 17.4 along, partition 0.25, the
+  // length is 0.4 + 3.55 + 0.25 + 17.4 + 0.4 = 22.0 and the second row of
+  // cells starts at (0.4 + 3.55) + 0.25 = 4.199999999999999: sheet y
+  // 4900 - 419 = 4481, its near edge from x 200 + 50 to 200 + 750.
+  common::WallBlock along = b;
+  along.nx = 1;
+  along.wid = {8, 0, 0.5, 0};
+  along.ny = 2;
+  along.cw_x[0] = 7.0;
+  along.cw_x[1] = 0;
+  along.len = {22, 0.4, 0.25, 0};
+  along.cw_y[0] = 3.55;
+  along.cw_y[1] = 17.4;
+  std::vector<Cmd> c_along = draw(along);
+  EXPECT_TRUE(has(c_along, L(250, 4481, 950, 4481)));
+  EXPECT_FALSE(has(c_along, L(250, 4480, 950, 4480)));
   // The first cell's right face at 0.4 + 3.55 = 3.9499999999999997, whose
   // product with 100 rounds to exactly 395.0: x 595.
   EXPECT_TRUE(has(c, L(595, 4850, 595, 2750)));
