@@ -3,6 +3,7 @@
 // records of the frame, and the per-study-point arrays and tables of the
 // calculation steps. One instance lives for the whole run; every step takes
 // it by reference as its first parameter.
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <vector>
@@ -76,6 +77,9 @@ struct Quaywall {
   DrawLayout lay;
   JzmSheet jzm;
 };
+
+// Study points in use: n_pt within the capacity of the study-point table.
+inline int points_in_use(const Quaywall& q) { return std::clamp(q.in.dc.n_pt, 0, common::kMaxPoints); }
 
 // Digit of the per-case file names of the current case.
 inline int case_digit(const Quaywall& q) { return case_digit(q.cs); }

@@ -37,7 +37,6 @@ constexpr int kLineSize = static_cast<int>(common::kLineBuf);
 
 // Number of study points in use. The reader refuses a count beyond the
 // capacity; the bound keeps every copy below inside its arrays all the same.
-int used_points(const Quaywall& q) { return std::clamp(q.in.dc.n_pt, 0, common::kMaxPoints); }
 
 // ---------------------------------------------------------------- flag files
 
@@ -151,7 +150,7 @@ void store_ksn(Quaywall& q) {
 void store_sin(Quaywall& q, int c) {
   SinCase& s = q.sin[c];
   const BearingWork& w = *q.brg_work[0];
-  int n = used_points(q);
+  int n = points_in_use(q);
   if (n >= 1) {
     s.x = q.in.pt[n - 1].x;
     s.lvl = q.in.pt[n - 1].y;
@@ -186,7 +185,7 @@ void store_case(Quaywall& q, int c, double lvl) {
   r.rwl = q.cs.rwl_in;
   r.hwl = dc.hwl;
   r.lwl = dc.lwl;
-  for (int i = 0; i < used_points(q); ++i) {
+  for (int i = 0; i < points_in_use(q); ++i) {
     const ForceSummary& g = q.g[i];
     const StabilityResult& f = q.f[i];
     const WallSurcharge& jk = q.jk[i];
@@ -347,7 +346,7 @@ void store_wave_case(Quaywall& q, int w) {
   store_case(q, 4 + w, wv.wv_lvl[w]);
   CaseResult& r = q.case_res[4 + w];
   common::copy_text(r.name, wv.wv_name[w]);
-  for (int i = 0; i < used_points(q); ++i) {
+  for (int i = 0; i < points_in_use(q); ++i) {
     r.pp[i] = q.g[i].pp;
     r.pu[i] = q.g[i].pu;
     r.mpp[i] = q.g[i].mpp;

@@ -22,8 +22,6 @@ constexpr double kPressure = 0.875;                // 7/8
 constexpr double kResultant = 0.5833333333333334;  // 7/12
 constexpr double kNoDepth = 0.00001;               // a plane this little below the water has no pressure
 
-int used_points(const Quaywall& q) { return std::clamp(q.in.dc.n_pt, 0, common::kMaxPoints); }
-
 // The whole-depth fields of a point (kinds 1 and 2).
 void depth_fields(const Quaywall& q, const DynamicWaterRecord& r, platform::TextWriter& list) {
   const common::DesignConditions& dc = q.in.dc;
@@ -64,7 +62,7 @@ int dsu_pt(Quaywall& q) {
   const double h = dsu_depth(q);
   const double c = q.cs.crown_lvl;
   const double kw = dc.kh_ep * dc.gw;
-  for (int i = 0; i < used_points(q); ++i) {
+  for (int i = 0; i < points_in_use(q); ++i) {
     DynamicWaterRecord& r = q.dsu[i];
     ForceSummary& g = q.g[i];
     const double lvl = q.in.pt[i].y;
@@ -109,7 +107,7 @@ int wr_dsu(Quaywall& q, platform::TextWriter& list) {
   common::pdt_field(list, 3, "%6.3f", dc.kh_ep);
   common::pdt_field(list, 4, "%6.3f", dc.gw);
   common::pdt_field(list, 5, "%6.3f", dsu_depth(q));
-  for (int i = 0; i < used_points(q); ++i) {
+  for (int i = 0; i < points_in_use(q); ++i) {
     const DynamicWaterRecord& r = q.dsu[i];
     if (i == 0) common::pdt_form(list, r.kind == 2 ? common::kNewPage : common::kSamePage, "KBW_DS4.PFM");
     if (r.kind == 0) {
@@ -132,7 +130,7 @@ int calc_dsu(Quaywall& q) {
   // of a negative depth): the ground level lies above the water level, or no
   // wall block is in use. The input is inconsistent; stop before any page.
   const double h = dsu_depth(q);
-  if (h < 0 && used_points(q) > 0) {
+  if (h < 0 && points_in_use(q) > 0) {
     char msg[256];
     std::snprintf(msg, sizeof msg,
                   "動水圧の水深 H が負になります (水位 %.3f m, 地盤面 %.3f m)。地盤面の高さと使用する壁体を確認してください。",

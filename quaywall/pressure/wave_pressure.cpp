@@ -25,8 +25,6 @@ constexpr double kNoPressure = 0.00001;
 constexpr int kLinear = 3;
 constexpr int kUniform = 4;
 
-int used_points(const Quaywall& q) { return std::clamp(q.in.dc.n_pt, 0, common::kMaxPoints); }
-
 // The distribution over the wall front, top down, before the cut at the planes.
 struct Distribution {
   int n = 0;
@@ -241,7 +239,7 @@ int ha_dist(Quaywall& q) {
   const double swl = wv.wv_lvl[w];
   const Distribution d = q.wd.brk == 0 ? standing(q, swl, wv.sb_h[w]) : breaking(q, swl);
   const int pu_mode = q.in.opt.pu_mode;
-  for (int i = 0; i < used_points(q); ++i) {
+  for (int i = 0; i < points_in_use(q); ++i) {
     NegativePressureRecord& r = q.ha[i];
     const double y = q.in.pt[i].y;
     if (y >= swl) {
@@ -393,7 +391,7 @@ int calc_ha(Quaywall& q) {
   common::pdt_field(list, 0, "%1d-%1d", q.cs.chap_no, q.cs.sec_no);
   ha_dist(q);
   wr_wave(q, list);
-  const int n = used_points(q);
+  const int n = points_in_use(q);
   for (int i = 0; i < n; ++i) calc_hp(q, i, list);
   wr_uplift(q, list);
   for (int i = 0; i < n; ++i) calc_pu(q, i, list);

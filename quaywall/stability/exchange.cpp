@@ -19,8 +19,6 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 
-int used_points(const Quaywall& q) { return std::clamp(q.in.dc.n_pt, 0, common::kMaxPoints); }
-
 // The lowest-numbered used wall block of the type; -1 when there is none.
 int first_used(const Quaywall& q, int type) {
   for (int b = 0; b < common::kMaxBlocks; ++b) {
@@ -100,7 +98,7 @@ int blk_ext(Quaywall& q) {
 }  // namespace
 
 int get_lblk(Quaywall& q, int slot, const BrgWork& brg_work) {
-  int n = used_points(q);
+  int n = points_in_use(q);
   if (n < 1 || slot < 0 || slot > 2) return 0;
   Kl2Values& k = q.kl2;
   // The wave slot keeps the first computed wave-recession case.

@@ -14,7 +14,6 @@ namespace quaywall {
 
 namespace {
 
-int used_points(const Quaywall& q) { return std::clamp(q.in.dc.n_pt, 0, common::kMaxPoints); }
 int used_sections(const Quaywall& q) { return std::clamp(q.in.dc.n_sec, 0, common::kMaxSections); }
 
 bool wave_case(const Quaywall& q) { return q.cs.phase != 0; }
@@ -36,7 +35,7 @@ const char* level_name(const Quaywall& q, bool with_dot) {
 
 // Level of the bottom study plane (the wall base).
 double base_level(const Quaywall& q) {
-  int n = used_points(q);
+  int n = points_in_use(q);
   return n > 0 ? q.in.pt[n - 1].y : 0.0;
 }
 
@@ -53,7 +52,7 @@ int wr_res(Quaywall& q, int append, const BrgWork& brg_work) {
   const common::DesignConditions& dc = q.in.dc;
   const common::SafetyFactors& sf = q.in.sf;
   const int cond = std::clamp(q.cs.cond, 0, 1);
-  const int n = used_points(q);
+  const int n = points_in_use(q);
   platform::TextWriter w;
   open_csv(w, "KBWRES.CSV", append);
   if (append == 0) {
@@ -140,7 +139,7 @@ int wr_hsk(Quaywall& q, int append, const BrgWork& brg_work) {
     w.printf("%4d,%4d,%4d,%4d,%4d,%4d,%4d,%4d,%4d,\"%.*s\"\n", dc.std - 1, n_case, dc.n_sec == 0 ? 1 : dc.n_sec,
              job.yy, job.mm, job.dd, job.hh, job.mi, job.ss, proc_len(q), job.proc_file);
   }
-  const int n = used_points(q);
+  const int n = points_in_use(q);
   for (int a = 0; a < 2; ++a) {
     const BearingWork& bw = *brg_work[a];
     w.printf("%d,%d,%d,%1.3f,%s\n", case_digit(q), a, bw.done, study_level(q), level_name(q, false));

@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Wx 1048.221 + 1966.304, Wy -1506.832 - 1121.818; xg 2.93456, yg -2.55892.
         BuoyancyCase{"AboveTheTop", 1.0, 1027.25, 3014.525, -2628.65, 2.935, -2.559, 8 + 14 + 11},
         // In the sloped part at 3.0: bw = 0.5 + 3 x 2 / 3 = 2.5, tw 1, the
-        // triangle 1.0 high, the lower part 1.0, wall and buttress 2.0 high.
+        // triangle 1.0 high, the lower rectangle 1.0, wall and buttress 2.0 high.
         // Members 200, 50, 50 (2.5 x 0.5 x 2 x 2) at 2.75, 5 at (4.333, 2.333),
         // 10 at 4.5, 3.6, the haunches 5.76, 1.26, 0.36, footing 25 and 2.25;
         // the sand below water as the lower piece of the weight, at half its
