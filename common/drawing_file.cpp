@@ -247,10 +247,10 @@ int rot_sheet(const char* name, int x0, int w, int y0, int h) {
   }
   in.close();
 
-  // Only a complete turned copy replaces the sheet; rename() replaces it in
-  // one step, so the sheet exists under its name at every moment.
+  // Only a complete turned copy replaces the sheet, and the sheet is never
+  // lost: it is set aside until the copy has taken its name.
   if (!out.close()) fail(std::string("ファイル (") + kTurnTmp + ") に書き込めません。");
-  if (std::rename(kTurnTmp, path.c_str()) != 0) {
+  if (!platform::replace_file(kTurnTmp, path.c_str())) {
     fail(std::string("図面ファイル (") + name + ") を回転後の図面に置き換えられません。");
   }
   return 0;
