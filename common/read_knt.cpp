@@ -71,9 +71,9 @@ int rd_dap(InputModel& in) {
   if (!f.open()) platform::stop_error("土圧入力ファイル (KBWDAP.CAL) が見つかりません。");
   f.next();  // heading
   for (;;) {
-    // The end of the file met in reading the case line ends the reading.
-    f.next();
-    if (f.eof()) break;
+    // The end of the file ends the reading where a case line would come; a
+    // last case line without a line end is read as any other.
+    if (!f.next()) break;
     if (blank(f.line())) {
       // Blank lines at the end of the file end it too; a blank line before
       // another block is a case line that cannot be read.
