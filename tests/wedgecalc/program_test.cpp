@@ -280,7 +280,7 @@ TEST(WedgeProgram, NoPositiveThrustIsARealAnswer) {
 struct BadInput {
   const char* name;
   int line;          // line of kusabi.dat replaced (0: the file is cut after `keep` lines)
-  const char* text;  // its new text
+  std::string text;  // its new text
   int keep;
   const char8_t* message;
 };
@@ -316,6 +316,17 @@ INSTANTIATE_TEST_SUITE_P(
                     BadInput{"height_not_finite", 1, "nan", 0, u8"1 行目"},
                     BadInput{"height_zero", 1, "0.0", 0, u8"1 行目"},
                     BadInput{"value_too_large", 7, "1e300", 0, u8"7 行目"},
+                    // Junk behind a number: Kh, the mode (1 would be another
+                    // calculation) and the fields of a ground line.
+                    BadInput{"seismic_coefficient_with_junk", 10, "0.15abc", 0, u8"10 行目: 設計震度 Kh が読めません。"},
+                    BadInput{"mode_with_junk", 5, "1x", 0, u8"5 行目: 計算モードが読めません。"},
+                    BadInput{"ground_q_with_junk", 13, "50.0,0.0,0.0zz", 0, u8"13 行目: 点 2 の x,y,q が読めません。"},
+                    // An exponent mark without its digits.
+                    BadInput{"height_with_open_exponent", 1, "1e", 0, u8"1 行目: 壁高 H が読めません。"},
+                    BadInput{"ground_y_with_open_exponent", 13, "50.0,2E-,0.0", 0, u8"13 行目"},
+                    // A NUL inside a line would end it: "1" and the rest unread.
+                    BadInput{"nul_inside_a_line", 13, std::string("50.0\0,0.0,0.0", 13), 0,
+                             u8"13 行目: 5 バイト目に NUL 文字 (0x00) があります。"},
                     // α = −70°: no failure angle from 25° on lies in the backfill.
                     BadInput{"no_angle_to_try", 3, "-70.0", 0, u8"試行するすべり角がありません"},
                     // Ground ending at 0.1 m: no failure line from 25° to 89° meets it
