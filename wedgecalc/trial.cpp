@@ -241,6 +241,11 @@ int try_wedges(Wedge& wg) {
 int run_wedge(Wedge& wg) {
   rd_kusabi(wg);
   try_wedges(wg);
+  // The result files are written in every case, those of a run without any
+  // trial with the zero values of no governing trial, so that no files of an
+  // earlier run are left to pass for this run's answer.
+  wr_ans(wg);
+  wr_kusabi(wg);
   if (wg.n_trials == 0) {
     char text[256];
     if (wg.om_end <= kFirstAngle) {
@@ -254,8 +259,6 @@ int run_wedge(Wedge& wg) {
     }
     platform::stop_error(text);
   }
-  wr_ans(wg);
-  wr_kusabi(wg);
   return 0;
 }
 

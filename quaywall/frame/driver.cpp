@@ -52,7 +52,7 @@ int flag_int(char* buf) {
 // The first line of a one-line flag file as an integer; `missing` when the
 // file does not exist or holds no line.
 int read_flag(const char* name, int missing) {
-  common::InputFile f(name);
+  common::InputFile f(name, common::FileKind::kFlag);
   if (!f.open()) return missing;
   int v = missing;
   if (f.next()) v = flag_int(f.buffer());
@@ -63,7 +63,7 @@ int read_flag(const char* name, int missing) {
 // ZBQF: line 1 switches the given base width on, line 2 is the width B.
 void read_zbqf(FlagSettings& flg) {
   flg.zbqf_on = 0;
-  common::InputFile f("ZBQF");
+  common::InputFile f("ZBQF", common::FileKind::kFlag);
   if (!f.open()) return;
   if (f.next()) {
     flg.zbqf_on = flag_int(f.buffer());
