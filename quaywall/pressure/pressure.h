@@ -1,7 +1,9 @@
 #pragma once
 // Routines of the earth pressure step that only the step itself and its
 // neighbours in this folder call.
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "platform/text_file.h"
 #include "quaywall/state.h"
@@ -12,6 +14,29 @@ namespace quaywall {
 int bk_start(Quaywall& q, int* blk, int* vtx, double* sx, double* sy);
 int bk_trace(Quaywall& q, int pt);
 int bk_extend(Quaywall& q, int pt);
+
+// The halves of the walk of bk_trace.
+struct BkPoint {
+  double x = 0, y = 0;
+};
+// A point where the walk can pass onto the outline of another block: the
+// point, that block, the index of the vertex after the point on its outline
+// and that vertex W.
+struct BkCandidate {
+  BkPoint p;
+  int blk = 0;
+  int vtx = 0;
+  BkPoint next;
+};
+// Whether the segment P->N of the walk passes onto the edge A->E of another
+// block, and where (at): at N when A is N; else where the two lines meet,
+// when that point is A (within 0.0001) and lies on P->N, or is N and lies on
+// A->E. Never when A or E is P or E is N.
+bool bk_cross(BkPoint p, BkPoint n, BkPoint a, BkPoint e, BkPoint* at);
+// Of the candidates nearest P (within 0.0001 of the smallest distance), the
+// one whose outline turns most to the left, the upper envelope of the
+// blocks; the last of equal turns. Its index in cand, which is not empty.
+std::size_t bk_turn(BkPoint p, const std::vector<BkCandidate>& cand);
 
 // ---- soil layers at R.W.L. ----
 int clr_ep(Quaywall& q);
