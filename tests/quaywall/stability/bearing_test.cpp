@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "quaywall/frame/work.h"
+#include "quaywall/stability/bearing.h"
 #include "quaywall/stability/stability.h"
 #include "quaywall/stability/steps.h"
 #include "tests/quaywall/stability/pages.h"
@@ -291,6 +292,48 @@ TEST(Bearing, ScpImprovedGroundUnderTheMound) {
                       u8"03   1.5", u8"04   2.000", u8"05  10.309", u8"06   30.000", u8"07  0.500", u8"08    58.396",
                       u8"$0  KBW_SCP4.PFM", u8"00   250.635", u8"01    58.396", u8"02  18.000x 1.000 + 10.000x 0.000",
                       u8"04   327.031", u8"05  171.804", u8"06  ≦", u8"07  ＯＫ", u8"$E"}));
+}
+
+TEST(Bearing, ScpWeightOverTheImprovedGroundByWhereRwlStands) {
+  // Base −10, mound 2 m (18 / 10) to −12; with kind 4 a sand layer 1 m
+  // (19 / 9) to −13 over the improved ground. A level that R.W.L. meets
+  // exactly counts as dry above it. The pile share with α 0.5, Fs 1.5,
+  // γ 9, B 10, Nr 10, Nq 8: (0.5·9·10·10 + 8·Wq)·0.5/1.5 = (450 + 8·Wq)/3.
+  struct Case {
+    const char* what;
+    int kind;
+    double rwl;
+    int m;
+    double wq, qsp;
+  };
+  const Case cases[] = {
+      {"sand layer, R.W.L. above the base", 4, -9.0, 1, 10 * 2 + 9 * 1, 227.333},
+      {"sand layer, R.W.L. at the base", 4, -10.0, 2, 18 * 0 + 10 * 2 + 9 * 1, 227.333},
+      {"sand layer, R.W.L. within the mound", 4, -11.0, 2, 18 * 1 + 10 * 1 + 9 * 1, 248.667},
+      {"sand layer, R.W.L. at the mound bottom", 4, -12.0, 3, 18 * 2 + 19 * 0 + 9 * 1, 270.0},
+      {"sand layer, R.W.L. within it", 4, -12.5, 3, 18 * 2 + 19 * 0.5 + 9 * 0.5, 283.333},
+      {"sand layer, R.W.L. at the improved ground", 4, -13.0, 4, 18 * 2 + 19 * 1, 296.667},
+      {"sand layer, R.W.L. below it", 4, -14.0, 4, 18 * 2 + 19 * 1, 296.667},
+      {"no sand layer, R.W.L. above the base", 5, -9.0, 5, 10 * 2, 203.333},
+      {"no sand layer, R.W.L. at the base", 5, -10.0, 6, 18 * 0 + 10 * 2, 203.333},
+      {"no sand layer, R.W.L. within the mound", 5, -11.0, 6, 18 * 1 + 10 * 1, 224.667},
+      {"no sand layer, R.W.L. at the mound bottom", 5, -12.0, 7, 18 * 2, 246.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Ground t;
+    t.q->in.dc.rwl = c.rwl;
+    t.sec.kind = c.kind;
+    t.sec.dn1 = c.kind == 4 ? 1.0 : 0.0;
+    t.sec.alpha = 0.5;
+    sand_piles(t.sec);
+    t.sec.scp_c = 30;
+    t.a0.bw1[0] = t.a0.bw2[0] = 10;
+    const quaywall::ScpCapacity s = quaywall::scp_capacity(*t.q, 0, 0, t.a0);
+    EXPECT_EQ(s.m, c.m);
+    EXPECT_NEAR(s.wq, c.wq, 1e-9);
+    EXPECT_DOUBLE_EQ(s.qsp, c.qsp);
+  }
 }
 
 TEST(Bearing, TwoLayerDecisionAndTheUniformReactionOnTheMoundBottom) {
