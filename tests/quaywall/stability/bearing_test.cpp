@@ -336,27 +336,33 @@ TEST(Bearing, ScpWeightOverTheImprovedGroundByWhereRwlStands) {
   }
 }
 
+namespace {
+
+// Standard 2, sand with the two-layer method, θ = 0. Mound D1 = 3 embedded
+// D2 = 1.5; φ 40°: N = e^(π/2·tan 40°)·tan 65° = 8.0118 -> 8.012.
+// X = tan30·3/8 + 8.012·(2·tan30·3/8 + 2·3/8) = 0.2165 + 8.012·1.1830 = 9.695, Lx = 77.56.
+// Seaward: mound slope Lm = 5 + 6/2 = 8; excavation Le = 10 + 4/2 = 12.
+void two_layer_sand(Ground& t) {
+  t.q->in.dc.std = 2;
+  t.sec.brg_mode = 1;
+  t.sec.ds1 = 3.0;
+  t.sec.ds2 = 1.5;
+  t.sec.phi = 40;
+  t.sec.l1 = 5;
+  t.sec.s1 = 6;
+  t.sec.l2 = 4;
+  t.sec.s2 = 4;
+  t.sec.tl1 = 10;
+  t.sec.ts1 = 4;
+}
+
+}  // namespace
+
 TEST(Bearing, TwoLayerDecisionAndTheUniformReactionOnTheMoundBottom) {
-  // Standard 2, sand with the two-layer method, θ = 0. Mound D1 = 3 embedded
-  // D2 = 1.5; φ 40°: N = e^(π/2·tan 40°)·tan 65° = 8.0118 -> 8.012.
-  // X = tan30·3/8 + 8.012·(2·tan30·3/8 + 2·3/8) = 0.2165 + 8.012·1.1830 = 9.695, Lx = 77.56.
-  // Seaward: mound slope Lm = 5 + 6/2 = 8; excavation Le = 10 + 4/2 = 12; K = 8 < Lx: decision 1.
-  auto setup = [](Ground& t) {
-    t.q->in.dc.std = 2;
-    t.sec.brg_mode = 1;
-    t.sec.ds1 = 3.0;
-    t.sec.ds2 = 1.5;
-    t.sec.phi = 40;
-    t.sec.l1 = 5;
-    t.sec.s1 = 6;
-    t.sec.l2 = 4;
-    t.sec.s2 = 4;
-    t.sec.tl1 = 10;
-    t.sec.ts1 = 4;
-  };
+  // The two-layer sand above: K = 8 < Lx, decision 1.
   {
     Ground t(0.0);
-    setup(t);
+    two_layer_sand(t);
     ASSERT_EQ(t.run(), 0);
     const BearingWork& w = t.a0;
     EXPECT_EQ(w.dec[0], 1);
@@ -401,7 +407,7 @@ TEST(Bearing, TwoLayerDecisionAndTheUniformReactionOnTheMoundBottom) {
     // Both slopes far off: Lm = 100 + 3 = 103, Le = 100 + 2 = 102 -> K = 102 > Lx: decision 2,
     // the 30° spread with the two-layer page.
     Ground t(0.0);
-    setup(t);
+    two_layer_sand(t);
     t.sec.l1 = 100;
     t.sec.tl1 = 100;
     ASSERT_EQ(t.run(), 0);
@@ -411,6 +417,37 @@ TEST(Bearing, TwoLayerDecisionAndTheUniformReactionOnTheMoundBottom) {
     EXPECT_NE(std::find(l.begin(), l.end(), "$0  KBW_JG34.PFM"), l.end());
     EXPECT_NE(std::find(l.begin(), l.end(), sj(u8"12  102.000")), l.end());
     EXPECT_NE(std::find(l.begin(), l.end(), sj(u8"14  ≦ ")), l.end());
+  }
+}
+
+TEST(Bearing, TwoLayerReachEqualToTheSlopeDistanceDecidesTheBoundary) {
+  // The two-layer sand: the reach Lx = 9.695·8 = 77.560. The mound slope
+  // Lm = l1 + 6/2 is the nearer one (the excavation's is 100 + 4/2).
+  // Lx > K, strictly, decides the mound bottom (1); both are rounded to
+  // 0.001 first, so K of 77.5596 ties as 77.560 and decides the boundary (2).
+  struct Case {
+    double l1;
+    const char* k_line;
+    int dec;
+  };
+  const Case cases[] = {
+      {74.56, "12   77.560", 2},
+      {74.5596, "12   77.560", 2},
+      {74.559, "12   77.559", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.l1);
+    Ground t(0.0);
+    two_layer_sand(t);
+    t.sec.l1 = c.l1;
+    t.sec.tl1 = 100;
+    ASSERT_EQ(t.run(), 0);
+    EXPECT_EQ(t.a0.dec[0], c.dec);
+    const std::vector<std::string> page = lines_from(t.list(), "$0  KBW_JG00.PFM    KBW_JG00.PZK", 40);
+    auto has_line = [&](const std::string& l) { return std::find(page.begin(), page.end(), l) != page.end(); };
+    EXPECT_TRUE(has_line("11   77.560"));
+    EXPECT_TRUE(has_line(c.k_line));
+    EXPECT_TRUE(has_line(sj(c.dec == 1 ? u8"14  ＞ " : u8"14  ≦ ")));
   }
 }
 
