@@ -35,9 +35,6 @@ const char* const kCaseCaption[4] = {
 
 constexpr int kLineSize = static_cast<int>(common::kLineBuf);
 
-// Number of study points in use. The reader refuses a count beyond the
-// capacity; the bound keeps every copy below inside its arrays all the same.
-
 // ---------------------------------------------------------------- flag files
 
 // A flag line as an integer: the line end removed, then its first four

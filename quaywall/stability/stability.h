@@ -1,8 +1,9 @@
 #pragma once
-// Routines of the load, stability and bearing steps that are used only inside
-// this subsystem: the per-point load steps, the page writers and the bearing
-// steps below the wall base, and the small helpers they share (case digit,
-// load-case slot, point heading, page text).
+// Routines of the load, stability and bearing steps shared by the source
+// files of this folder: the per-point load steps, the page writers and the
+// bearing steps below the wall base, and the small helpers they share
+// (other-forces slot, point heading, case title, page text), some of which
+// the drawing steps use as well.
 #include <string>
 
 #include "platform/text_file.h"
