@@ -12,7 +12,6 @@
 #include "quaywall/drawing/ground_reaction.h"
 #include "quaywall/drawing/kit.h"
 #include "quaywall/drawing/steps.h"
-#include "quaywall/stability/stability.h"
 
 namespace quaywall {
 

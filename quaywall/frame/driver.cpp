@@ -308,7 +308,7 @@ void design_case(Quaywall& q, int& csv_append) {
   if (q.ksn.kson == 1 && cs.tide == 0) store_ksn(q);
   csv_append = 1;
   ++cs.chap_no;
-  int c = cs.tide * 2 + cs.cond;
+  int c = design_case(cs);
   store_sin(q, c);
   store_case(q, c, cs.tide == 0 ? dc.lwl : dc.hwl);
 }

@@ -1,7 +1,6 @@
 // The continuous calculation: trial levels from L.W.L. up to H.W.L.
 #include "quaywall/frame/trials.h"
 
-#include <algorithm>
 #include <cmath>
 #include <new>
 
@@ -31,7 +30,7 @@ void store_trial(const Quaywall& q, TrialRecord& r) {
   r.rwl = dc.rwl;
   r.hwl = dc.hwl;
   r.lwl = dc.lwl;
-  int n = std::clamp(dc.n_pt, 0, common::kMaxPoints);
+  int n = points_in_use(q);
   for (int i = 0; i < n; ++i) {
     const ForceSummary& g = q.g[i];
     const StabilityResult& f = q.f[i];

@@ -38,7 +38,7 @@ bool same(const Pt& a, const Pt& b) { return same(a.x, a.y, b.x, b.y); }
 // one of the study points in use.
 bool block_used(const Quaywall& q, int b) {
   if (q.in.blk[b].type < 0) return false;
-  for (int j = 0; j < study_points(q); ++j) {
+  for (int j = 0; j < points_in_use(q); ++j) {
     if (q.in.pt[j].blk_on[b] == 1) return true;
   }
   return false;
@@ -344,7 +344,7 @@ int bk_extend(Quaywall& q, int pt) {
     append(pf, kFarX, pf.y[last] + slope * (kFarX - pf.x[last]));
   }
 
-  const int lc = load_case(q);
+  const int lc = surcharge_column(q.cs);
   for (int i = 0; i < pf.npf; ++i) {
     pf.q[i] = kNoLoad;
     for (int z = 0; z < 3; ++z) {
@@ -378,7 +378,7 @@ int bk_extend(Quaywall& q, int pt) {
 
 int set_strip(Quaywall& q) {
   SurchargeStrip& st = q.strip;
-  const int n_pt = study_points(q);
+  const int n_pt = points_in_use(q);
   clear(q.prof);
   if (n_pt > 0) {
     bk_trace(q, n_pt - 1);

@@ -307,7 +307,7 @@ int calc_hp(Quaywall& q, int i, platform::TextWriter& list) {
   NegativePressureRecord& r = q.ha[i];
   ForceSummary& g = q.g[i];
   const double y = q.in.pt[i].y;
-  const std::string label = pt_label(q, i);
+  const std::string label = point_label(q, i);
   char name[32];
   std::snprintf(name, sizeof name, "M_HAT%1d%c.PFM", q.cs.wave_no, 'A' + i);
   platform::TextWriter page;

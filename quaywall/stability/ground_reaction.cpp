@@ -43,7 +43,7 @@ bool finite(double v) { return std::isfinite(v); }
 }  // namespace
 
 int calc_react(Quaywall& q, BearingWork& w, int s, platform::TextWriter& list) {
-  const int n = point_count(q);
+  const int n = points_in_use(q);
   if (n < 1) return -1;
   const int i = n - 1;
   const ForceSummary& g = q.g[i];
@@ -202,7 +202,7 @@ int calc_react(Quaywall& q, BearingWork& w, int s, platform::TextWriter& list) {
 }
 
 int calc_bear(Quaywall& q, const BrgWork& brg_work) {
-  const int n = point_count(q);
+  const int n = points_in_use(q);
   if (n < 1) return -1;
   const CaseState& cs = q.cs;
   const common::DesignConditions& dc = q.in.dc;

@@ -53,7 +53,7 @@ int calc_b(Quaywall& q, int i) {
   StabilityResult& f = q.f[i];
   if (q.flg.zbqf_on != 0) {
     width = q.flg.zbqf_b;  // the base width given by the flag file ZBQF
-  } else if (width < kTol && (in.dc.std >= 3 || i == point_count(q) - 1)) {
+  } else if (width < kTol && (in.dc.std >= 3 || i == points_in_use(q) - 1)) {
     platform::stop_error("底面幅が計算できません。処理を中止します。");
   }
   f.b[0] = width;
@@ -186,7 +186,7 @@ int calc_load(Quaywall& q) {
   // it reuses the normal case's weight and buoyancy; every other case turns
   // the sign itself, so that it is turned exactly once per tide level.
   const bool negate = cs.cond == 0 || q.in.dc.case_on[cs.tide][0] != 1;
-  for (int i = 0; i < point_count(q); ++i) {
+  for (int i = 0; i < points_in_use(q); ++i) {
     calc_b(q, i);
     calc_jk(q, i);
     if (negate) {

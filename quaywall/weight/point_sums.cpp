@@ -42,13 +42,16 @@ std::vector<double> per_metre(const Quaywall& q, const std::vector<int>& slots, 
   return wv;
 }
 
-// The page of study point i with its one empty line after the count:
-// "$0  NAME" in the list, then the page with its line count.
-void begin_point_page(const Quaywall& q, TextWriter& list, TextWriter& page, const char* prefix, int i, int count) {
+// The page of study point i with its empty lines after the count (one
+// unless given) and the point heading: "$0  NAME" in the list, then the page
+// with its line count.
+void begin_point_page(const Quaywall& q, TextWriter& list, TextWriter& page, const char* prefix, int i, int count,
+                      int blanks = 1) {
   const std::string name = page_name(q, prefix, i);
   common::pdt_form(list, common::kSamePage, name.c_str());
   common::pfm_create(page, name.c_str(), count);
-  common::pfm_blank(page);
+  common::pfm_blank(page, blanks);
+  common::pfm_line(page, "%s", point_heading(q, i).c_str());
 }
 
 
@@ -99,7 +102,6 @@ void vertical_page(Quaywall& q, int i, TextWriter& list, int mode, const std::ve
   const std::vector<double> wvs = per_metre(q, slots, mode);
   TextWriter page;
   begin_point_page(q, list, page, lo.prefix, i, static_cast<int>(slots.size()) + 9);
-  point_line(page, q, i);
   for (const char* h : lo.head) common::pfm_line(page, "%s", h);
   for (std::size_t k = 0; k < slots.size(); ++k) {
     const int slot = slots[k];
@@ -138,7 +140,6 @@ int pt_kh(Quaywall& q, int i, TextWriter& list) {
   const std::vector<double> wvs = per_metre(q, slots, kWeightMode);
   TextWriter page;
   begin_point_page(q, list, page, "M_BKH", i, static_cast<int>(slots.size()) + 8);
-  point_line(page, q, i);
   common::pfm_line(page, "   ┌─┬────────┬─────┬───┬─────┬────┬──────┐");
   common::pfm_line(page,
                    "   │No│  名        称  │ Ｗ (kN/m)│  Ｋ$Sh$Z │Ｗ$Sh$Z (kN/m)│  ｙ (m)│Ｍ$Swh$Z(kN･m/m)│");
@@ -168,7 +169,7 @@ int pt_fu(Quaywall& q, int i, TextWriter& list) {
     // R.W.L. at or below the plane: no buoyancy acts on the wall above it.
     g.wf = g.mwf = 0;
     TextWriter page;
-    open_point_page(q, i, list, page, "M_FKV", 4);
+    begin_point_page(q, list, page, "M_FKV", i, 4, 2);
     common::pfm_line(page, "   この検討面で浮力は作用しない");
     common::pfm_close(page);
     return 0;
@@ -183,21 +184,21 @@ int pt_fu(Quaywall& q, int i, TextWriter& list) {
 
 int wr_blv(Quaywall& q, TextWriter& list) {
   common::pdt_form(list, common::kNewPage, "KBW_BLV.PFM");
-  for (int i = 0; i < study_points(q); ++i) pt_wt(q, i, list);
+  for (int i = 0; i < points_in_use(q); ++i) pt_wt(q, i, list);
   return 0;
 }
 
 int wr_blh(Quaywall& q, TextWriter& list) {
   common::pdt_form(list, q.item_no == 1 ? common::kSamePage : common::kNewPage, "KBW_BLH.PFM");
   common::pdt_field(list, 0, "[%d]", q.item_no);
-  for (int i = 0; i < study_points(q); ++i) pt_kh(q, i, list);
+  for (int i = 0; i < points_in_use(q); ++i) pt_kh(q, i, list);
   return 0;
 }
 
 int wr_frv(Quaywall& q, TextWriter& list) {
   common::pdt_form(list, common::kNewPage, "KBW_FRV.PFM");
   common::pdt_field(list, 0, "[%d]", q.item_no);
-  for (int i = 0; i < study_points(q); ++i) pt_fu(q, i, list);
+  for (int i = 0; i < points_in_use(q); ++i) pt_fu(q, i, list);
   return 0;
 }
 

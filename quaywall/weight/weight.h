@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "platform/text_file.h"
-#include "quaywall/pressure/pressure.h"  // case_digit, point_line: shared facts of a case and its point pages
 #include "quaywall/state.h"
 
 namespace quaywall {
