@@ -16,7 +16,7 @@ namespace {
 constexpr double kTol = 0.0001;
 constexpr double kPi = 3.141592653589793;
 
-double rnd3(double v) { return common::rnd_unit(v, 0.001, 0); }
+using common::rnd3;
 
 // Splits the wall back at R.W.L.: the first segment that strictly contains
 // it gets a point of its own, and the soil of the split layer serves both

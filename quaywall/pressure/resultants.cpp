@@ -16,7 +16,7 @@ namespace {
 
 constexpr double kDeg = 3.141592653589793 / 180.0;
 
-double rnd3(double v) { return common::rnd_unit(v, 0.001, 0); }
+using common::rnd3;
 
 // An ordinate that takes part: end k of a layer of non-zero thickness whose
 // intensity counts.

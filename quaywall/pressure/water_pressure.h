@@ -7,8 +7,8 @@
 
 namespace quaywall {
 
-// A quantity of these steps rounded to 0.001 (mode 0).
-inline double rnd3(double v) { return common::rnd_unit(v, 0.001, 0); }
+// Quantities of these steps are rounded to 0.001 to the nearest.
+using common::rnd3;
 
 // ---- dynamic water pressure (動水圧), Westergaard
 

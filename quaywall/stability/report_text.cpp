@@ -1,7 +1,6 @@
-// The opening of a report section's list and the rounding of arms, moments
-// and levers, shared by the load, stability and bearing steps.
+// The opening of a report section's list, shared by the load, stability and
+// bearing steps.
 #include "common/print_data.h"
-#include "common/rounding.h"
 #include "quaywall/stability/stability.h"
 
 namespace quaywall {
@@ -12,7 +11,5 @@ void open_section(platform::TextWriter& list, const Quaywall& q, const char* nam
   common::pdt_form(list, common::kNewPage, form);
   common::pdt_field(list, 0, "%1d-%1d", q.cs.chap_no, q.cs.sec_no);
 }
-
-double rnd0(double v) { return common::rnd_unit(v, 0.001, 0); }
 
 }  // namespace quaywall

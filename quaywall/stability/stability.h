@@ -5,6 +5,7 @@
 // load-case slot, point heading, page text).
 #include <string>
 
+#include "common/rounding.h"
 #include "platform/text_file.h"
 #include "quaywall/state.h"
 
@@ -19,7 +20,7 @@ void open_section(platform::TextWriter& list, const Quaywall& q, const char* nam
                   const char* form);
 
 // Rounding to 0.001 to the nearest, the mode of arms, moments and levers.
-double rnd0(double v);
+using common::rnd3;
 
 // ------------------------------------------------------------ load totals
 

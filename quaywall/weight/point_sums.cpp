@@ -15,7 +15,7 @@ namespace quaywall {
 
 namespace {
 
-double r3(double v) { return common::rnd_unit(v, 0.001, 0); }
+using common::rnd3;
 
 // True for the block types whose results are for the whole block (length
 // len[0] along the quay): the caisson (weight only), the cellular block and
@@ -29,9 +29,9 @@ bool whole_block(int type, int mode) {
 double per_metre(const Quaywall& q, int slot, int mode) {
   const common::WallBlock& b = q.in.blk[slot];
   const double sw = q.blk_res[slot][mode].sw;
-  if (!whole_block(b.type, mode)) return r3(sw);
+  if (!whole_block(b.type, mode)) return rnd3(sw);
   if (std::fabs(b.len[0]) < 0.0001) block_error(q, slot, "ブロックの延長 (len[0]) が 0 です。");
-  return r3(sw / b.len[0]);
+  return rnd3(sw / b.len[0]);
 }
 
 // The results of the blocks per metre of wall, rounded; a whole-block
@@ -108,8 +108,8 @@ void vertical_page(Quaywall& q, int i, TextWriter& list, int mode, const std::ve
     const common::WallBlock& b = q.in.blk[slot];
     const BlockResult& r = q.blk_res[slot][mode];
     const double wv = wvs[k];
-    const double x = r3(r.xg - q.in.pt[i].x);
-    const double m = r3(wv * x);
+    const double x = rnd3(r.xg - q.in.pt[i].x);
+    const double m = rnd3(wv * x);
     sum += wv;
     moment += m;
     if (whole_block(b.type, mode)) {
@@ -148,9 +148,9 @@ int pt_kh(Quaywall& q, int i, TextWriter& list) {
     const int slot = slots[k];
     const common::WallBlock& b = q.in.blk[slot];
     const double wv = wvs[k];
-    double wh = r3(wv * kh);
-    double y = r3(q.blk_res[slot][kWeightMode].yg - q.in.pt[i].y);
-    double m = r3(wh * y);
+    double wh = rnd3(wv * kh);
+    double y = rnd3(q.blk_res[slot][kWeightMode].yg - q.in.pt[i].y);
+    double m = rnd3(wh * y);
     g.wh += wh;
     g.mwh += m;
     common::pfm_line(page, "   │ %c│%-16s│%10.3f│ %5.3f│  %8.3f│%8.3f│  %10.3f│", block_letter(q, slot), b.name, wv, kh,
