@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/drawing_file.h"
+#include "common/geometry.h"
 #include "common/print_data.h"
 #include "quaywall/drawing/ground_reaction.h"
 #include "quaywall/drawing/kit.h"
@@ -17,8 +18,8 @@ namespace quaywall {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-constexpr double kPi6 = 0.5235987755982988;
+using common::kPi;
+constexpr double kPi6 = kPi / 6;
 
 // Origin of the sheets: the left end of the lowest level drawn.
 constexpr int kOriginY = 1800;

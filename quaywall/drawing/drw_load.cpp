@@ -24,7 +24,7 @@ namespace quaywall {
 namespace {
 
 constexpr double kTol = 0.0001;
-constexpr double kPi = 3.141592653589793;
+using common::kPi;
 
 bool thin_layer(const common::StudyPoint& p, int s) { return std::fabs(p.bk_y[s] - p.bk_y[s - 1]) < kTol; }
 

@@ -21,7 +21,7 @@ namespace quaywall {
 namespace {
 
 constexpr double kTol = 0.0001;
-constexpr double kPi = 3.141592653589793;
+using common::kPi;
 constexpr double kNoLoad = -1.0;  // load of a segment that carries none
 constexpr double kFarX = 9999.0;  // x of the far point of a straight backfill surface
 

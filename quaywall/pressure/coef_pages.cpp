@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "common/geometry.h"
 #include "common/print_data.h"
 #include "common/rounding.h"
 #include "quaywall/pressure/pressure.h"
@@ -14,7 +15,7 @@ namespace quaywall {
 
 namespace {
 
-constexpr double kDeg = 3.141592653589793 / 180.0;
+constexpr double kDeg = common::kPi / 180.0;
 
 int thick_layers(const common::StudyPoint& p) {
   int n = 0;

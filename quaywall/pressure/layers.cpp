@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/geometry.h"
 #include "common/rounding.h"
 #include "platform/process.h"
 #include "quaywall/pressure/pressure.h"
@@ -14,7 +15,7 @@ namespace quaywall {
 namespace {
 
 constexpr double kTol = 0.0001;
-constexpr double kPi = 3.141592653589793;
+using common::kPi;
 
 using common::rnd3;
 

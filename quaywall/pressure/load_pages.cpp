@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "common/geometry.h"
 #include "common/print_data.h"
 #include "quaywall/pressure/pressure.h"
 
@@ -14,7 +15,7 @@ namespace quaywall {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+using common::kPi;
 
 // A page group: study point i and the bottom end of layer L = q - 1.
 struct Group {

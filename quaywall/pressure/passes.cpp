@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/geometry.h"
 #include "common/rounding.h"
 #include "platform/message_box.h"
 #include "platform/process.h"
@@ -16,7 +17,7 @@ namespace quaywall {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+using common::kPi;
 constexpr double kDeg = kPi / 180.0;     // degrees to radians: the factor π/180
 constexpr double kToDeg = 180.0 / kPi;  // radians to degrees: the factor 180/π
 constexpr int kMaxPasses = 50;

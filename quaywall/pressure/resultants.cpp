@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/geometry.h"
 #include "common/print_data.h"
 #include "common/rounding.h"
 #include "quaywall/pressure/pressure.h"
@@ -14,7 +15,7 @@ namespace quaywall {
 
 namespace {
 
-constexpr double kDeg = 3.141592653589793 / 180.0;
+constexpr double kDeg = common::kPi / 180.0;
 
 using common::rnd3;
 

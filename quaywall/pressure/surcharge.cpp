@@ -15,7 +15,7 @@ namespace quaywall {
 namespace {
 
 constexpr double kTol = 0.0001;
-constexpr double kPi = 3.141592653589793;
+using common::kPi;
 constexpr double kDeg = kPi / 180.0;
 
 struct Pt {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/geometry.h"
 #include "common/print_data.h"
 #include "platform/process.h"
 #include "quaywall/drawing/steps.h"
@@ -17,8 +18,8 @@ namespace quaywall {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-constexpr double kTwoPi = 6.283185307179586;
+using common::kPi;
+constexpr double kTwoPi = 2 * kPi;
 constexpr double kGravity = 9.8;
 constexpr double kSameLevel = 0.0001;  // a plane this close to a segment end lies on it
 constexpr double kNoPressure = 0.00001;

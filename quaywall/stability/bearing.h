@@ -4,13 +4,14 @@
 // printed weight terms and the guards of the capacity formulas.
 #include <vector>
 
+#include "common/geometry.h"
 #include "platform/text_file.h"
 #include "quaywall/state.h"
 
 namespace quaywall {
 
-constexpr double kPi = 3.141592653589793;
-constexpr double kSpread = 0.5235987755982988;  // the 30° of the load spread, π/6
+using common::kPi;
+constexpr double kSpread = kPi / 6;  // the 30° of the load spread
 
 // Spread angles of the reaction of a work area: θ1 on the toe side, θ2 on the
 // heel side (radians) and in degrees for the pages. A uniform base reaction

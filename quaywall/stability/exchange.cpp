@@ -17,7 +17,7 @@ namespace quaywall {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+using common::kPi;
 
 // The lowest-numbered used wall block of the type; -1 when there is none.
 int first_used(const Quaywall& q, int type) {

@@ -17,9 +17,9 @@ namespace quaywall {
 
 namespace {
 
-constexpr double kHalfPi = 1.5707963267948966;
-constexpr double kQuarterPi = 0.7853981633974483;  // 45°
-constexpr double kClayAlpha = 1.165879940332212;   // 66.8°
+constexpr double kHalfPi = kPi / 2;
+constexpr double kQuarterPi = kPi / 4;           // 45°
+constexpr double kClayAlpha = 66.8 * kPi / 180;  // 66.8°
 
 // The mound depths of the section into the work area; a clay section takes
 // its mound thickness and embedment from dn1 and dn2.
