@@ -25,7 +25,28 @@ using common::InputModel;
 
 struct Quaywall {
   platform::Window wnd;  // the progress window
-  InputModel in;       // the input as read (R.W.L., surcharge zones and a few fields change per case)
+  // The input as read. These fields of it change during a run:
+  // - dc.hwl, dc.lwl: set to the levels of each trial by the continuous
+  //   calculation (frame/trials.cpp); restore_levels puts them back after it.
+  // - dc.rwl: set for each trial (trial_rwl), to H.W.L. in the H.W.L. design
+  //   cases (frame/driver.cpp) and for each wave-recession case
+  //   (set_rwl_wave, frame/work.cpp); restore_levels puts it back after the
+  //   continuous calculation and before the wave-recession cases.
+  // - dc.case_on: the continuous calculation studies the L.W.L. cases alone;
+  //   restore_levels puts the switches back after it.
+  // - pt[i]: the earth pressure step splits each wall back at R.W.L. (bk_x,
+  //   bk_y, n_bk and the soil layers, pressure/layers.cpp) and sets the soil
+  //   of its layers (clr_ep); save_input(q, 1) puts the study points and the
+  //   soil record back at the start of every case.
+  // - sz: on an inclined ground surface the case preparation keeps zone 0
+  //   alone and without an end (set_load_flg, frame/work.cpp), for the rest
+  //   of the run.
+  // - blk[b].gam, gam_w of a box of given weight: derived from its weight by
+  //   the weight step (wt_box, weight/simple_blocks.cpp), the same values at
+  //   every call; never restored.
+  // - sec[k].ds1, ds2 of a clay section (kind 3): set to dn1, dn2 by the
+  //   bearing steps (clay_depths, stability/bearing.h), for the rest of the run.
+  InputModel in;
   CaseState cs;
   FlagSettings flg;
 
@@ -40,9 +61,11 @@ struct Quaywall {
   std::vector<NegativePressureRecord> ha;
   WaveData wd;  // wave data of the current wave-recession case
 
-  // The soil and study-point input as read, restored before every case.
+  // The soil and study-point input as read, restored before every case, and
+  // the tide levels and case switches as read (save_input, restore_levels).
   common::BackfillSoil save_soil;
   std::array<common::StudyPoint, common::kMaxPoints> save_pt{};
+  SavedLevels save_lvl;
 
   // Wedges of the equivalent surcharge [study point][layer][end] and the
   // surcharge strips of the current case.

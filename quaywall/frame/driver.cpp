@@ -387,7 +387,7 @@ void wave_case(Quaywall& q, int& csv_append, int& lblk_done) {
 // design case created them.
 void wave_cases(Quaywall& q, int& csv_append) {
   CaseState& cs = q.cs;
-  q.in.dc.rwl = cs.rwl_in;
+  restore_levels(q);
   clr_result(q);
   cs.cond = 0;
   cs.phase = 1;

@@ -64,6 +64,12 @@ inline int load_slot(const CaseState& cs) {
   return cs.cond == 0 ? 3 : 4;
 }
 
+// The tide levels and case switches of the input as read.
+struct SavedLevels {
+  double hwl = 0, lwl = 0, rwl = 0;
+  Array2<int, 2, 2> case_on{};
+};
+
 // Values of the one-line flag files.
 struct FlagSettings {
   int keson = 1;       // KESON: centroid rule of the corner haunches (0 a third, else the rule of the members)

@@ -131,7 +131,6 @@ int continuous_calc(Quaywall& q) {
   }
 
   // Every trial is an L.W.L. case whose normal case is computed.
-  const auto case_on = dc.case_on;
   const double hwl = dc.hwl;
   const double lwl = dc.lwl;
   cs.tide = 0;
@@ -159,10 +158,7 @@ int continuous_calc(Quaywall& q) {
   drw_grp(q);
   platform::message_box("連続計算(L.W.L.～H.W.L.) 正常終了しました。", "END", platform::kBoxOk,
                         platform::kIconNone);
-  dc.hwl = hwl;
-  dc.lwl = lwl;
-  dc.rwl = cs.rwl_in;
-  dc.case_on = case_on;
+  restore_levels(q);
   return t;
 }
 

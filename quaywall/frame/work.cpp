@@ -56,11 +56,21 @@ int save_input(Quaywall& q, int mode) {
   if (mode == 0) {
     q.save_soil = q.in.soil;
     q.save_pt = q.in.pt;
+    const common::DesignConditions& dc = q.in.dc;
+    q.save_lvl = {dc.hwl, dc.lwl, dc.rwl, dc.case_on};
   } else if (mode == 1) {
     q.in.soil = q.save_soil;
     q.in.pt = q.save_pt;
   }
   return 0;
+}
+
+void restore_levels(Quaywall& q) {
+  common::DesignConditions& dc = q.in.dc;
+  dc.hwl = q.save_lvl.hwl;
+  dc.lwl = q.save_lvl.lwl;
+  dc.rwl = q.save_lvl.rwl;
+  dc.case_on = q.save_lvl.case_on;
 }
 
 int set_load_flg(Quaywall& q) {

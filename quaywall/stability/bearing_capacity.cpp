@@ -124,10 +124,7 @@ void ground_line(platform::TextWriter& list, int kind) {
 
 int mnd_react(Quaywall& q, platform::TextWriter& list, int i, int k, BearingWork& w, int b) {
   common::GroundSection& sec = q.in.sec[k];
-  if (sec.kind == 3) {  // clay: the layer below the mound is the clay itself
-    sec.ds1 = sec.dn1;
-    sec.ds2 = sec.dn2;
-  }
+  clay_depths(sec);
   const Spread a = spread(q, w);
   const double y = q.in.pt[i].y;
   const double zb = y - sec.ds1;

@@ -25,10 +25,7 @@ constexpr double kClayAlpha = 66.8 * kPi / 180;  // 66.8°
 // its mound thickness and embedment from dn1 and dn2.
 void store_depths(Quaywall& q, int k, BearingWork& w) {
   common::GroundSection& sec = q.in.sec[k];
-  if (sec.kind == 3) {
-    sec.ds1 = sec.dn1;
-    sec.ds2 = sec.dn2;
-  }
+  clay_depths(sec);
   w.ds1[k] = sec.ds1;
   w.ds2[k] = sec.ds2;
   w.dsd[k] = sec.ds1 - sec.ds2;
