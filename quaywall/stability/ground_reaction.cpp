@@ -88,8 +88,7 @@ int calc_react(Quaywall& q, BearingWork& w, int s, platform::TextWriter& list) {
                   "等分布として計算する場合は[いいえ]を選択し、設計条件を変更して再計算して下さい。\n"
                   "  X=%1.3f , B=%1.3f",
                   d, b);
-    int a = platform::message_box(text, "Waring", platform::kBoxYesNo, platform::kIconWarning);
-    if (a == platform::kAnswerNo) platform::stop_without_flag();
+    platform::warn_or_stop(text);
   }
   if (ecc_neg == 0 && (kind == 3 || kind == 4)) kind = 2;  // heel side taken as uniform
   w.kind = kind;
