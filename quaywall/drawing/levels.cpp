@@ -1,7 +1,6 @@
 // The drawing kit: level marks with their leaders and labels, the back face
 // of the wall at a level, and the water-level and ground hatch symbols.
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>

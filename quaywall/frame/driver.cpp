@@ -1,6 +1,5 @@
 #include "quaywall/frame/driver.h"
 
-#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <new>

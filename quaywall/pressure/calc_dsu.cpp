@@ -4,7 +4,6 @@
 //   p = 7/8 k w sqrt(H y),  P = 7/12 k w sqrt(H) y^1.5,  arm 0.4 y above the plane.
 // When the water stands above the crest, the part above the crest does not
 // act on the wall and is deducted.
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 

@@ -3,7 +3,6 @@
 // strata table of the apparent seismic coefficient and the fill regions.
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "common/geometry.h"
 #include "common/rounding.h"

@@ -4,7 +4,6 @@
 // seismic angle θ and the failure angles of the wedges. Below R.W.L. the
 // apparent seismic coefficient depends on ω, and ω on ζ through the wedge, so
 // the seismic pass iterates on ω layer by layer.
-#include <algorithm>
 #include <cmath>
 
 #include "common/geometry.h"

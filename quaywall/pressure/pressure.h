@@ -1,8 +1,6 @@
 #pragma once
 // Routines of the earth pressure step that only the step itself and its
 // neighbours in this folder call.
-#include <string>
-
 #include "platform/text_file.h"
 #include "quaywall/state.h"
 

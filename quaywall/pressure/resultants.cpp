@@ -3,7 +3,6 @@
 // and vertical components with their arms and moments about the study point,
 // summed into the force summary.
 #include <cmath>
-#include <string>
 #include <vector>
 
 #include "common/geometry.h"

@@ -3,7 +3,6 @@
 // standing-wave (trough) or breaking-wave form cut at the crest, its cut at
 // every study plane, the force and moment above each plane, and the list
 // KBW<c>2HAT.PDT with its pages. The negative uplift is in uplift.cpp.
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 

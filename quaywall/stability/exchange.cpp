@@ -3,7 +3,6 @@
 // detail-design file <prefix>.KSN, the prefix being the first line of DT_PATH.
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <string>
 
 #include "common/geometry.h"

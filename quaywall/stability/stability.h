@@ -3,8 +3,6 @@
 // this subsystem: the per-point load steps, the page writers and the bearing
 // steps below the wall base, and the small helpers they share (case digit,
 // load-case slot, point heading, page text).
-#include <string>
-
 #include "common/rounding.h"
 #include "platform/text_file.h"
 #include "quaywall/state.h"

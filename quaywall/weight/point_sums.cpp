@@ -2,9 +2,7 @@
 // with their moments about the point, from the results of the blocks the
 // point carries: the pages M_BKV, M_BKH and M_FKV and the slots w, mw, wh,
 // mwh, wf and mwf of g.
-#include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "common/print_data.h"
