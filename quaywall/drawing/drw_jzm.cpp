@@ -87,7 +87,7 @@ double smallest(std::initializer_list<std::pair<double, double>> cands) {
 }  // namespace
 
 int drw_jzm(Quaywall& q, const BrgWork& brg_work) {
-  const int i = q.in.dc.n_pt - 1;
+  const int i = points_in_use(q) - 1;
   if (i < 0) return -1;
   const int c = case_digit(q.cs);
   platform::TextWriter list;

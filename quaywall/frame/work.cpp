@@ -25,12 +25,6 @@ void alloc_array(std::vector<T>& v, std::size_t n, const char* message) {
   }
 }
 
-// Study points 0 .. n_pt - 1 that the array holds.
-template <class T>
-std::size_t points_in(const std::vector<T>& v, int n_pt) {
-  return std::min(v.size(), static_cast<std::size_t>(std::max(n_pt, 0)));
-}
-
 constexpr double kTol = 0.0001;  // a coordinate or load of this size or more counts
 
 }  // namespace
@@ -124,8 +118,7 @@ int set_rwl_wave(Quaywall& q) {
 }
 
 int clr_result(Quaywall& q) {
-  std::size_t n = points_in(q.g, q.in.dc.n_pt);
-  for (std::size_t i = 0; i < n; ++i) q.g[i] = ForceSummary{};
+  for (int i = 0; i < points_in_use(q); ++i) q.g[i] = ForceSummary{};
 
   // The wedge table keeps the centres, the lower boundary points and the sum
   // of weights of the previous case.

@@ -416,7 +416,7 @@ int set_strip(Quaywall& q) {
   try {
     st.nstrip = n;
     for (std::vector<double>* a : {&st.x1, &st.y1, &st.x2, &st.y2, &st.q}) a->assign(size, 0.0);
-    for (int i = 0; i < n_pt && i < static_cast<int>(q.jk.size()); ++i) {
+    for (int i = 0; i < n_pt; ++i) {
       WallSurcharge& w = q.jk[i];
       for (std::vector<double>* a : {&w.q, &w.b, &w.v, &w.x, &w.mv, &w.h, &w.y, &w.mh}) a->assign(size, 0.0);
     }

@@ -21,7 +21,8 @@ std::string field_text(const char* s, std::size_t size) { return std::string(s, 
 // The given pressures of the case: intensities by layer after the R.W.L.
 // split (their levels are not consulted), or resultants.
 void given_pressures(Quaywall& q, int c) {
-  for (int i = 0; i < points_in_use(q) && i < common::kDapPoints; ++i) {
+  static_assert(common::kDapPoints >= common::kMaxPoints, "the given pressures hold every study point in use");
+  for (int i = 0; i < points_in_use(q); ++i) {
     const common::EarthPressureInput& e = q.in.dap[c][i];
     if (q.in.dc.dap_mode == 1) {
       const common::StudyPoint& p = q.in.pt[i];
