@@ -39,6 +39,11 @@ void run_guarded(Body&& body) {
 // after a warning answered No, a diverging iteration, a block-division overflow).
 [[noreturn]] void stop_without_flag();
 
+// Asks whether the run goes on: the text in a Yes/No box with the caption
+// "Waring" and the warning icon. Yes returns; No ends the run through
+// stop_without_flag.
+void warn_or_stop(const char* text);
+
 // Creates (or, with append, opens for appending) an output file in the current
 // directory; a file that cannot be created stops the run with an "error" box.
 void open_output(TextWriter& w, const char* name, bool append = false);

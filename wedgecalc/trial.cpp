@@ -16,9 +16,9 @@ namespace wedgecalc {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+using common::kPi;
 // Degrees to radians in the thrust formula.
-constexpr double kRad = 0.017453292519943295;
+constexpr double kRad = kPi / 180.0;
 // Length of the trial failure line from the heel (m).
 constexpr double kFailureLen = 100.0;
 

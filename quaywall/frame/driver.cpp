@@ -1,6 +1,5 @@
 #include "quaywall/frame/driver.h"
 
-#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <new>
@@ -305,7 +304,7 @@ void design_case(Quaywall& q, int& csv_append) {
   if (q.ksn.kson == 1 && cs.tide == 0) store_ksn(q);
   csv_append = 1;
   ++cs.chap_no;
-  int c = cs.tide * 2 + cs.cond;
+  int c = design_case(cs);
   store_sin(q, c);
   store_case(q, c, cs.tide == 0 ? dc.lwl : dc.hwl);
 }
@@ -384,7 +383,7 @@ void wave_case(Quaywall& q, int& csv_append, int& lblk_done) {
 // design case created them.
 void wave_cases(Quaywall& q, int& csv_append) {
   CaseState& cs = q.cs;
-  q.in.dc.rwl = cs.rwl_in;
+  restore_levels(q);
   clr_result(q);
   cs.cond = 0;
   cs.phase = 1;

@@ -21,7 +21,7 @@ namespace quaywall {
 namespace {
 
 constexpr double kTol = 0.0001;
-constexpr double kPi = 3.141592653589793;
+using common::kPi;
 constexpr double kNoLoad = -1.0;  // load of a segment that carries none
 constexpr double kFarX = 9999.0;  // x of the far point of a straight backfill surface
 
@@ -37,7 +37,7 @@ bool same(const Pt& a, const Pt& b) { return same(a.x, a.y, b.x, b.y); }
 // one of the study points in use.
 bool block_used(const Quaywall& q, int b) {
   if (q.in.blk[b].type < 0) return false;
-  for (int j = 0; j < study_points(q); ++j) {
+  for (int j = 0; j < points_in_use(q); ++j) {
     if (q.in.pt[j].blk_on[b] == 1) return true;
   }
   return false;
@@ -356,7 +356,7 @@ int bk_extend(Quaywall& q, int pt) {
     append(pf, kFarX, pf.y[last] + slope * (kFarX - pf.x[last]));
   }
 
-  const int lc = load_case(q);
+  const int lc = surcharge_column(q.cs);
   for (int i = 0; i < pf.npf; ++i) {
     pf.q[i] = kNoLoad;
     for (int z = 0; z < 3; ++z) {
@@ -390,7 +390,7 @@ int bk_extend(Quaywall& q, int pt) {
 
 int set_strip(Quaywall& q) {
   SurchargeStrip& st = q.strip;
-  const int n_pt = study_points(q);
+  const int n_pt = points_in_use(q);
   clear(q.prof);
   if (n_pt > 0) {
     bk_trace(q, n_pt - 1);
@@ -428,7 +428,7 @@ int set_strip(Quaywall& q) {
   try {
     st.nstrip = n;
     for (std::vector<double>* a : {&st.x1, &st.y1, &st.x2, &st.y2, &st.q}) a->assign(size, 0.0);
-    for (int i = 0; i < n_pt && i < static_cast<int>(q.jk.size()); ++i) {
+    for (int i = 0; i < n_pt; ++i) {
       WallSurcharge& w = q.jk[i];
       for (std::vector<double>* a : {&w.q, &w.b, &w.v, &w.x, &w.mv, &w.h, &w.y, &w.mh}) a->assign(size, 0.0);
     }

@@ -1,7 +1,6 @@
 #pragma once
 // Routines of the earth and residual water pressure step shared by the
-// source files of this folder, and the few small helpers of the point pages
-// and of the case that the weight step uses as well.
+// source files of this folder.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -117,16 +116,11 @@ void point_line(platform::TextWriter& page, const Quaywall& q, int i, const char
 // blank lines and the point line that every such page starts with.
 void open_point_page(Quaywall& q, int i, platform::TextWriter& list, platform::TextWriter& page, const char* prefix,
                      int count, const char* list_tail = "");
-// A per-point page name: the prefix, the case digit and the point letter.
-std::string page_name(const Quaywall& q, const char* prefix, int i);
 // The last layer of non-zero thickness of study point i, -1 when none.
 int last_thick(const common::StudyPoint& p);
 
 // Shared facts of a case.
-int load_case(const Quaywall& q);    // column of the surcharge intensities
 bool fill_shape(const Quaywall& q);  // the ground surface is given as a fill profile
-// Study points in use (n_pt within the capacity and the allocated arrays).
-int study_points(const Quaywall& q);
 // A layer of the (split) wall back whose thickness counts.
 bool layer_thick(const common::StudyPoint& p, int j);
 

@@ -14,7 +14,7 @@ namespace quaywall {
 
 namespace {
 
-double rnd3(double v) { return common::rnd_unit(v, 0.001, 0); }
+using common::rnd3;
 
 enum Shape { kTriangle = 0, kRectangle = 1, kTrapezoid = 2 };
 

@@ -4,13 +4,24 @@
 // printed weight terms and the guards of the capacity formulas.
 #include <vector>
 
+#include "common/geometry.h"
 #include "platform/text_file.h"
 #include "quaywall/state.h"
 
 namespace quaywall {
 
-constexpr double kPi = 3.141592653589793;
-constexpr double kSpread = 0.5235987755982988;  // the 30° of the load spread, π/6
+using common::kPi;
+constexpr double kSpread = kPi / 6;  // the 30° of the load spread
+
+// The depths of a clay section (kind 3), where the clay itself lies below the
+// mound: its mound thickness and embedment are dn1 and dn2, so ds1 := dn1 and
+// ds2 := dn2. The input model keeps the change for the rest of the run. Other
+// kinds are left as they are.
+inline void clay_depths(common::GroundSection& sec) {
+  if (sec.kind != 3) return;
+  sec.ds1 = sec.dn1;
+  sec.ds2 = sec.dn2;
+}
 
 // Spread angles of the reaction of a work area: θ1 on the toe side, θ2 on the
 // heel side (radians) and in degrees for the pages. A uniform base reaction

@@ -19,7 +19,7 @@ namespace quaywall {
 
 namespace {
 
-double rnd_down(double v) { return common::rnd_unit(v, 0.001, 1); }
+using common::rnd3_down;
 
 // The verdict of a capacity check on the two given fields: equal passes.
 void verdict(platform::TextWriter& list, int field, double p, double qa) {
@@ -117,7 +117,7 @@ int qa_sand(Quaywall& q, platform::TextWriter& list, int i, int k, BearingWork& 
   }
   const Split sq = rwl_split(zt, t, rwl);
   const Split so = rwl_split(zb + sec.ds2, sec.ds2, rwl);  // overburden beside the foundation
-  w.qas[k] = rnd_down(1 / fs * (sec.beta_f * sec.gb_w * width * sec.nr + sq.weight(ga, ga_w) * sec.nq) +
+  w.qas[k] = rnd3_down(1 / fs * (sec.beta_f * sec.gb_w * width * sec.nr + sq.weight(ga, ga_w) * sec.nq) +
                       so.weight(sec.gc, sec.gc_w));
 
   if (from_n) {
@@ -162,14 +162,14 @@ int qa_clay(Quaywall& q, platform::TextWriter& list, int i, int k, BearingWork& 
   need_factor(fs, "粘性土地盤");
   const double y = q.in.pt[i].y;
   const double z = sec.kind == 2 ? y - sec.ds1 - sec.dn1 : y - sec.dn1;  // clay surface
-  const double c0 = rnd0(std::fabs(sec.c_lvl - z) * sec.k + sec.c);
+  const double c0 = rnd3(std::fabs(sec.c_lvl - z) * sec.k + sec.c);
   const Split so = rwl_split(z + sec.dn2, sec.dn2, q.in.dc.rwl);
   const double over = so.weight(sec.gc, sec.gc_w);
   const bool uniform = std_no != 1 && w.sw2[k] == 1;  // the reaction on the mound bottom
   const double width = uniform ? w.tl[7][k] + w.tl[8][k] : w.bw2[k];
   const double p = uniform ? w.tl[6][k] : w.p1l[k];
   const ClayCase cc = clay_case(std_no, sec.k, width, c0);
-  w.qac[k] = rnd_down(1 / fs * (cc.a * sec.k * width + cc.b * c0) + over);
+  w.qac[k] = rnd3_down(1 / fs * (cc.a * sec.k * width + cc.b * c0) + over);
 
   const char* one = "%6.3fx%6.3f";
   if (cc.f == 0) {
@@ -243,17 +243,17 @@ ScpCapacity scp_capacity(const Quaywall& q, int i, int k, const BearingWork& w) 
     wq = sec.ga * sec.ds1;
   }
   const double alpha = sec.alpha;
-  const double qsp = s.qsp = rnd0(1 / fs * alpha * (0.5 * sec.sp_gam * width * sec.sp_nr + wq * sec.sp_nq));
+  const double qsp = s.qsp = rnd3(1 / fs * alpha * (0.5 * sec.sp_gam * width * sec.sp_nr + wq * sec.sp_nq));
 
   const double z = on_sand ? zl : zb;  // surface of the improved ground
-  const double c0 = s.c0 = rnd0(std::fabs(sec.scp_c_lvl - z) * sec.scp_k + sec.scp_c);
+  const double c0 = s.c0 = rnd3(std::fabs(sec.scp_c_lvl - z) * sec.scp_k + sec.scp_c);
   const ClayCase cc = s.cc = clay_case(q.in.dc.std, sec.scp_k, width, c0);
-  const double qcl = s.qcl = rnd0(1 / fs * (cc.a * sec.scp_k * width + cc.b * c0) * (1 - alpha));
+  const double qcl = s.qcl = rnd3(1 / fs * (cc.a * sec.scp_k * width + cc.b * c0) * (1 - alpha));
 
   s.gam = on_sand ? sec.gc : sec.ga;
   s.gam_w = on_sand ? sec.gc_w : sec.ga_w;
   s.so = on_sand ? rwl_split(zl + sec.dn2, sec.dn2, rwl) : rwl_split(zb + sec.ds2, sec.ds2, rwl);
-  s.qa = rnd_down(qsp + qcl + s.so.weight(s.gam, s.gam_w));
+  s.qa = rnd3_down(qsp + qcl + s.so.weight(s.gam, s.gam_w));
   return s;
 }
 

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "platform/text_file.h"
-#include "quaywall/pressure/pressure.h"  // point_line, open_point_page, page_name, study_points: the point pages
 #include "quaywall/state.h"
 
 namespace quaywall {
