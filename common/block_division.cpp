@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "common/geometry.h"
 #include "platform/message_box.h"
 #include "platform/process.h"
 
@@ -11,7 +12,6 @@ namespace common {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 
 // The polygon cannot be divided: no tip gives a piece free of other vertices.
 [[noreturn]] void division_fails() { platform::stop_error(" ERROR:ブロック分割 "); }

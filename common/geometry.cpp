@@ -176,8 +176,7 @@ int blk_vtx(const InputModel& in, int b, int k, double* x, double* y) {
 
 bool blk_in_use(const InputModel& in, int b) {
   if (in.blk[b].type < 0) return false;
-  const int n_pt = in.dc.n_pt < kMaxPoints ? in.dc.n_pt : kMaxPoints;
-  for (int j = 0; j < n_pt; ++j) {
+  for (int j = 0; j < points_in_use(in); ++j) {
     if (in.pt[j].blk_on[b] == 1) return true;
   }
   return false;

@@ -5,6 +5,9 @@
 
 namespace common {
 
+// π, for every angle of the suite.
+constexpr double kPi = 3.141592653589793;
+
 // Cross product of the vectors P1->P2 and P3->P4:
 // (x2 - x1)(y4 - y3) - (y2 - y1)(x4 - x3).
 double vec_cross(double x1, double y1, double x2, double y2, double x3, double y3, double x4,

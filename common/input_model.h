@@ -8,6 +8,7 @@
 // intensities in kN/m2, forces in kN/m. Text fields hold Shift-JIS bytes and
 // their terminating NUL. Every record is zero before the readers run; a reader
 // overwrites only the fields of the lines that it finds.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -339,5 +340,9 @@ struct InputModel {
   // KBWDAP.CAL, [case][study point]
   Array2<EarthPressureInput, kDapCases, kDapPoints> dap{};
 };
+
+// Study points in use: n_pt within the capacity of the study-point table (the
+// reader refuses a count beyond it; the bound keeps the table safe all the same).
+inline int points_in_use(const InputModel& in) { return std::clamp(in.dc.n_pt, 0, kMaxPoints); }
 
 }  // namespace common

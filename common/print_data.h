@@ -106,4 +106,20 @@ void pfm_blank(platform::TextWriter& page, int n = 1);
 // Closes the page (a page that could not be written completely stops the run).
 void pfm_close(platform::TextWriter& page);
 
+// The text of a generated page, collected before the page is written so that
+// its count line always states the number of lines that follow.
+class PageText {
+ public:
+  // Appends printf-formatted text; every "\n" in it ends a line.
+  void add(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+  int lines() const;
+  const std::string& text() const { return text_; }
+
+ private:
+  std::string text_;
+};
+
+// Writes the page file `name`: its name line, the count line and the text.
+void write_page(const char* name, const PageText& page);
+
 }  // namespace common

@@ -10,6 +10,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <initializer_list>
+#include <type_traits>
 
 #include "common/readers.h"
 #include "common/text_input.h"
@@ -25,6 +26,11 @@ constexpr int kPerLine = 10;
 // carry three, the given-weight layout five.
 constexpr int kOptShort = 3;
 constexpr int kOptLong = 5;
+
+// The unit of the reals of a row or table: levels, coordinates and lengths
+// (m) are bounded by kMaxMetres, the others by kMaxReal.
+enum class Unit { kOther, kMetres };
+constexpr Unit kMetres = Unit::kMetres;
 
 // The file being read and the record being read, for the messages.
 class BlockFile {
@@ -46,7 +52,7 @@ class BlockFile {
 
   // A line of integers or reals, read with the rules of sscanf.
   template <class... T>
-  int values(const char* field, T&... v) {
+  int values(const char* field, T&&... v) {
     return f_.need_values(describe(field), v...);
   }
 
@@ -59,27 +65,36 @@ class BlockFile {
   // A text line, copied whole into its field and cut to the field's capacity.
   template <std::size_t N>
   void text(const char* field, char (&dst)[N]) {
-    copy_text(dst, need(field));
+    const char* line = need(field);
+    f_.check_text(what_);
+    copy_text(dst, line);
   }
 
-  // `count` values of arr from index `first`, on one line.
+  // `count` values of arr from index `first`, on one line; the values are
+  // levels, coordinates or lengths (m) when `unit` is kMetres.
   template <class T, std::size_t N>
-  void row(const char* field, std::array<T, N>& arr, int first, int count) {
+  void row(const char* field, std::array<T, N>& arr, int first, int count, Unit unit = Unit::kOther) {
     char what[48];
     if (count == static_cast<int>(N)) {
       std::snprintf(what, sizeof what, "%s", field);
     } else {
       std::snprintf(what, sizeof what, "%s [%d..%d]", field, first, first + count - 1);
     }
+    if constexpr (std::is_floating_point_v<T>) {
+      if (unit == Unit::kMetres) {
+        f_.need_each(describe(what), count, [&](int k) { return metres(arr[first + k]); });
+        return;
+      }
+    }
     f_.need_each(describe(what), count, [&](int k) -> T& { return arr[first + k]; });
   }
 
   // The whole array, ten values a line and the rest on a last, shorter line.
   template <class T, std::size_t N>
-  void table(const char* field, std::array<T, N>& arr) {
+  void table(const char* field, std::array<T, N>& arr, Unit unit = Unit::kOther) {
     for (int first = 0; first < static_cast<int>(N); first += kPerLine) {
       int rest = static_cast<int>(N) - first;
-      row(field, arr, first, rest < kPerLine ? rest : kPerLine);
+      row(field, arr, first, rest < kPerLine ? rest : kPerLine, unit);
     }
   }
 
@@ -110,20 +125,20 @@ void read_head(BlockFile& bf, WallBlock& b) {
   bf.values("sub", b.sub);
   bf.values("rsv4", b.rsv4);
   bf.text("name", b.name);
-  bf.values("x0", b.x0);
-  bf.values("y0", b.y0);
+  bf.values("x0", metres(b.x0));
+  bf.values("y0", metres(b.y0));
   bf.values("vc", b.vc);
   bf.values("gam", b.gam, b.gam_w, b.gam_s, b.rsv80[0], b.rsv80[1], b.rsv80[2]);
-  bf.values("lbl_x", b.lbl_x, b.lbl_y);
-  bf.values("xg", b.xg, b.yg);
+  bf.values("lbl_x", metres(b.lbl_x), metres(b.lbl_y));
+  bf.values("xg", metres(b.xg), metres(b.yg));
 }
 
 // Polygon layout (types -1, 0 and 1).
 void read_polygon(BlockFile& bf, WallBlock& b) {
   bf.count("n", b.n, kPolyVertices);
   bf.values("n_rsv", b.n_rsv);
-  bf.table("px", b.px);
-  bf.table("py", b.py);
+  bf.table("px", b.px, kMetres);
+  bf.table("py", b.py, kMetres);
   bf.row("opt", b.opt, 0, kOptShort);
 }
 
@@ -132,30 +147,30 @@ void read_polygon(BlockFile& bf, WallBlock& b) {
 void read_box(BlockFile& bf, WallBlock& b, int type) {
   bf.count("nx", b.nx, kMaxCells);
   bf.count("ny", b.ny, kMaxCells);
-  bf.row("hgt", b.hgt, 0, 4);
-  bf.row("wid", b.wid, 0, 4);
-  bf.row("len", b.len, 0, 4);
-  bf.row("hch", b.hch, 0, 4);
-  bf.row("cw_x", b.cw_x, 0, kMaxCells);
-  bf.row("cw_y", b.cw_y, 0, kMaxCells);
+  bf.row("hgt", b.hgt, 0, 4, kMetres);
+  bf.row("wid", b.wid, 0, 4, kMetres);
+  bf.row("len", b.len, 0, 4, kMetres);
+  bf.row("hch", b.hch, 0, 4, kMetres);
+  bf.row("cw_x", b.cw_x, 0, kMaxCells, kMetres);
+  bf.row("cw_y", b.cw_y, 0, kMaxCells, kMetres);
   bf.count("n_fill", b.n_fill, kMaxFill);
   for (int k = 0; k < kMaxFill; ++k) {
     char field[24];
     std::snprintf(field, sizeof field, "fill_name [%d]", k);
     bf.text(field, b.fill_name[k]);
   }
-  bf.row("fill_t", b.fill_t, 0, kMaxFill);
+  bf.row("fill_t", b.fill_t, 0, kMaxFill, kMetres);
   bf.row("fill_gs", b.fill_gs, 0, kMaxFill);
   bf.row("fill_g", b.fill_g, 0, kMaxFill);
   bf.row("fill_gw", b.fill_gw, 0, kMaxFill);
   const int max_pts = (type == 5) ? kLblkPoints : kBoxPoints;
   bf.count("n_out", b.n_out, max_pts);
   if (type == 5) {
-    bf.table("dx", b.dx);
-    bf.table("dy", b.dy);
+    bf.table("dx", b.dx, kMetres);
+    bf.table("dy", b.dy, kMetres);
   } else {
-    bf.table("sx", b.sx);
-    bf.table("sy", b.sy);
+    bf.table("sx", b.sx, kMetres);
+    bf.table("sy", b.sy, kMetres);
   }
   bf.count("n_pts", b.n_pts, max_pts);
 }
@@ -170,11 +185,11 @@ struct CatalogueRef {
 // Given-weight layout (4) and catalogue layout (8).
 CatalogueRef read_weight_box(BlockFile& bf, WallBlock& b, int type) {
   bf.values("w", b.w);
-  bf.values("b", b.b);
-  bf.values("h", b.h);
-  bf.values("l", b.l);
-  bf.row("bx", b.bx, 0, 4);
-  bf.row("by", b.by, 0, 4);
+  bf.values("b", metres(b.b));
+  bf.values("h", metres(b.h));
+  bf.values("l", metres(b.l));
+  bf.row("bx", b.bx, 0, 4, kMetres);
+  bf.row("by", b.by, 0, 4, kMetres);
   bf.values("coef", b.coef);
   CatalogueRef ref;
   if (type == 8) {
@@ -193,11 +208,11 @@ void read_catalogue(BlockFile& bf, CatalogueBlock& c) {
   bf.text("name", c.name);
   bf.text("name2", c.name2);
   // The file gives width, height, length, volume, then the centroid.
-  bf.values("b", c.b, c.h, c.l, c.v, c.xg, c.yg);
+  bf.values("b", metres(c.b), metres(c.h), metres(c.l), c.v, metres(c.xg), metres(c.yg));
   bf.count("n_dep", c.n_dep, kMaxDepths);
-  for (int i = 0; i < c.n_dep; ++i) bf.values("dep", c.dep[i], c.dep_rsv[i], c.dvol[i]);
+  for (int i = 0; i < c.n_dep; ++i) bf.values("dep", metres(c.dep[i]), c.dep_rsv[i], c.dvol[i]);
   bf.count("n_cp", c.n_cp, kCatPoints - 1);
-  for (int i = 1; i <= c.n_cp; ++i) bf.values("cp_x", c.cp_x[i], c.cp_y[i]);
+  for (int i = 1; i <= c.n_cp; ++i) bf.values("cp_x", metres(c.cp_x[i]), metres(c.cp_y[i]));
   bf.count("n_cl", c.n_cl, kCatPoints - 1);
   for (int i = 1; i <= c.n_cl; ++i) {
     bf.values("cl_a", c.cl_a[i], c.cl_b[i]);

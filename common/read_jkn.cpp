@@ -49,7 +49,7 @@ class JknLines {
 
 // A numeric line into the fields given in order.
 template <class... T>
-void values(JknLines& lines, const char* what, T&... fields) {
+void values(JknLines& lines, const char* what, T&&... fields) {
   if (lines.line(what)) lines.file().values(what, fields...);
 }
 
@@ -65,6 +65,7 @@ void text(JknLines& lines, const char* what, char (&dst)[N], std::size_t max_byt
   if (lines.line(what) == nullptr) return;
   char* buf = lines.file().buffer();
   cut_nl(buf, static_cast<int>(kLineBuf));
+  lines.file().check_text(what);
   copy_text(dst, buf, max_bytes);
 }
 
@@ -85,8 +86,8 @@ void count(JknLines& lines, const char* what, int& field, int max) {
 // Two lines of eight reals: the values of soil layers 0 to 7, then 8 to 15.
 template <class Ref>
 void layers(JknLines& lines, const char* what, Ref ref) {
-  list(lines, what, 8, [&](int k) -> double& { return ref(k); });
-  list(lines, what, 8, [&](int k) -> double& { return ref(8 + k); });
+  list(lines, what, 8, [&](int k) -> decltype(auto) { return ref(k); });
+  list(lines, what, 8, [&](int k) -> decltype(auto) { return ref(8 + k); });
 }
 
 // Four values of the wave cases.
@@ -94,11 +95,15 @@ template <class T>
 void wave4(JknLines& lines, const char* what, std::array<T, kWaveSlots>& a) {
   list(lines, what, kWaveSlots, [&](int k) -> T& { return a[k]; });
 }
+// Four levels or lengths of the wave cases (m).
+void wave4_m(JknLines& lines, const char* what, std::array<double, kWaveSlots>& a) {
+  list(lines, what, kWaveSlots, [&](int k) { return metres(a[k]); });
+}
 
 // One other external force: its name line (20 bytes kept) and its value line.
 void force(JknLines& lines, OtherForce& f) {
   text(lines, "その他外力の名称", f.name, 20);
-  values(lines, "その他外力 V,H,X,Y", f.v, f.h, f.x, f.y);
+  values(lines, "その他外力 V,H,X,Y", f.v, f.h, metres(f.x), metres(f.y));
 }
 
 // The dimension point lists first..last: all dim_x rows (list by list, five
@@ -108,7 +113,7 @@ void dim_rows(JknLines& lines, DimPointList& dim, int first, int last) {
     auto& a = xy == 0 ? dim.dim_x : dim.dim_y;
     for (int l = first; l <= last; ++l) {
       for (int row = 0; row < kMaxDimPoints / 10; ++row) {
-        list(lines, xy == 0 ? "dim_x" : "dim_y", 10, [&](int k) -> double& { return a[l][10 * row + k]; });
+        list(lines, xy == 0 ? "dim_x" : "dim_y", 10, [&](int k) { return metres(a[l][10 * row + k]); });
       }
     }
   }
@@ -159,7 +164,7 @@ int rd_jkn(InputModel& in) {
   // Design conditions.
   values(lines, "std", dc.std);
   values(lines, "eq_on", dc.eq_on);
-  values(lines, "hwl,lwl,rwl", dc.hwl, dc.lwl, dc.rwl, dc.lvl_rsv[0], dc.lvl_rsv[1], dc.lvl_rsv[2], dc.lvl_rsv[3],
+  values(lines, "hwl,lwl,rwl", metres(dc.hwl), metres(dc.lwl), metres(dc.rwl), dc.lvl_rsv[0], dc.lvl_rsv[1], dc.lvl_rsv[2], dc.lvl_rsv[3],
          dc.lvl_rsv[4]);
   values(lines, "rwl_rule", dc.rwl_rule);
   values(lines, "kd_mode", dc.kd_mode);
@@ -185,8 +190,8 @@ int rd_jkn(InputModel& in) {
   values(lines, "fs_ecc", sf.fs_ecc[0], sf.fs_ecc[1]);
 
   // Surcharge zones: start, end, and the intensities of the two L.W.L. cases.
-  list(lines, "x1", kZoneSlots, [&](int z) -> double& { return sz.x1[z]; });
-  list(lines, "x2", kZoneSlots, [&](int z) -> double& { return sz.x2[z]; });
+  list(lines, "x1", kZoneSlots, [&](int z) { return metres(sz.x1[z]); });
+  list(lines, "x2", kZoneSlots, [&](int z) { return metres(sz.x2[z]); });
   for (int c = 0; c < 2; ++c) list(lines, "q", kZoneSlots, [&](int z) -> double& { return sz.q[z][c]; });
 
   // Global backfill soil.
@@ -202,8 +207,8 @@ int rd_jkn(InputModel& in) {
     values(lines, "kind", s.kind);
     values(lines, "ga,ga_w", s.ga, s.ga_w);
     values(lines, "gb,gb_w", s.gb, s.gb_w);
-    values(lines, "ds1,ds2", s.ds1, s.ds2);
-    values(lines, "dn1,dn2", s.dn1, s.dn2);
+    values(lines, "ds1,ds2", metres(s.ds1), metres(s.ds2));
+    values(lines, "dn1,dn2", metres(s.dn1), metres(s.dn2));
     values(lines, "beta_f,nr,nq,phi,n_val,phi_frm", s.beta_f, s.nr, s.nq, s.phi, s.n_val, s.phi_frm);
     values(lines, "k,c", s.k, s.c);
     values(lines, "alpha,sp_phi,sp_gam,sp_nr,sp_nq,scp_k,scp_c", s.alpha, s.sp_phi, s.sp_gam, s.sp_nr, s.sp_nq, s.scp_k,
@@ -217,8 +222,8 @@ int rd_jkn(InputModel& in) {
 
   // Ground-surface profile behind the wall.
   count(lines, "地表面点数 n_fp", fp.n_fp, kMaxFillPoints);
-  layers(lines, "fp_x", [&](int j) -> double& { return fp.fp_x[j]; });
-  layers(lines, "fp_y", [&](int j) -> double& { return fp.fp_y[j]; });
+  layers(lines, "fp_x", [&](int j) { return metres(fp.fp_x[j]); });
+  layers(lines, "fp_y", [&](int j) { return metres(fp.fp_y[j]); });
   layers(lines, "fp_rsv", [&](int j) -> double& { return fp.fp_rsv[j][0]; });
   layers(lines, "fp_rsv", [&](int j) -> double& { return fp.fp_rsv[j][1]; });
 
@@ -231,7 +236,7 @@ int rd_jkn(InputModel& in) {
     f.values("wave_on", wv.wave_on);
     values(lines, "wave_frm", wv.wave_frm);
     wave4(lines, "wv_on", wv.wv_on);
-    wave4(lines, "wv_lvl", wv.wv_lvl);
+    wave4_m(lines, "wv_lvl", wv.wv_lvl);
     for (auto& name : wv.wv_name) text(lines, "wv_name", name, 15);
     wave4(lines, "wv_rsv", wv.wv_rsv);
     if (lines.line("wv_rsv2")) wv.wv_rsv2 = f.whole_real("wv_rsv2");
@@ -240,12 +245,14 @@ int rd_jkn(InputModel& in) {
     wave4(lines, "wl_sw", wv.wl_sw);
     wave4(lines, "up_sw", wv.up_sw);
     wave4(lines, "rw_sw", wv.rw_sw);
-    wave4(lines, "wv_h", wv.wv_h);
+    wave4_m(lines, "wv_h", wv.wv_h);
     wave4(lines, "wv_t", wv.wv_t);
-    wave4(lines, "wv_l", wv.wv_l);
-    wave4(lines, "sb_h", wv.sb_h);
-    wave4(lines, "sb_d", wv.sb_d);
-    for (UpliftToe& t : in.toe) values(lines, "揚圧力の端点", t.x[0], t.y[0], t.x[1], t.y[1]);
+    wave4_m(lines, "wv_l", wv.wv_l);
+    wave4_m(lines, "sb_h", wv.sb_h);
+    wave4_m(lines, "sb_d", wv.sb_d);
+    for (UpliftToe& t : in.toe) {
+      values(lines, "揚圧力の端点", metres(t.x[0]), metres(t.y[0]), metres(t.x[1]), metres(t.y[1]));
+    }
   } else {
     wave_defaults(in);
   }
@@ -269,7 +276,7 @@ int rd_jkn(InputModel& in) {
   // Older form of the forces of slot 2 (wave recession).
   count(lines, "その他外力数 n_frc", dc.n_frc[2], kMaxForces);
   for (int r = 0; r < 3; ++r) force(lines, in.frc[r][2]);
-  values(lines, "dsu_sb,dsu_lvl", dc.dsu_sb, dc.dsu_lvl);
+  values(lines, "dsu_sb,dsu_lvl", dc.dsu_sb, metres(dc.dsu_lvl));
 
   // The newer groups; a file without them ends here.
   if (lines.group_start() == nullptr) {
@@ -280,9 +287,9 @@ int rd_jkn(InputModel& in) {
   list(lines, "q", 3, [&](int z) -> double& { return sz.q[z][3]; });
   list(lines, "q", 3, [&](int z) -> double& { return sz.q[z][4]; });
   values(lines, "rsv96", dc.rsv96);
-  values(lines, "top_lvl", dc.top_lvl);
-  list(lines, "c_lvl", kMaxSections, [&](int s) -> double& { return in.sec[s].c_lvl; });
-  list(lines, "scp_c_lvl", kMaxSections, [&](int s) -> double& { return in.sec[s].scp_c_lvl; });
+  values(lines, "top_lvl", metres(dc.top_lvl));
+  list(lines, "c_lvl", kMaxSections, [&](int s) { return metres(in.sec[s].c_lvl); });
+  list(lines, "scp_c_lvl", kMaxSections, [&](int s) { return metres(in.sec[s].scp_c_lvl); });
 
   // Dimension point lists 2 (right inner), 3 (right outer) and 4 (elevations).
   counts(lines, "寸法点数 n_dim", 3, kMaxDimPoints, [&](int k) -> int& { return in.dim.n_dim[2 + k]; });
@@ -291,7 +298,7 @@ int rd_jkn(InputModel& in) {
   // Fill layers.
   values(lines, "fill_on", fp.fill_on);
   count(lines, "盛土層数 n_fl", fp.n_fl, kMaxFillLayers);
-  for (int i = 0; i < fp.n_fl; ++i) values(lines, "top,gt,gs", in.fl[i].top, in.fl[i].gt, in.fl[i].gs);
+  for (int i = 0; i < fp.n_fl; ++i) values(lines, "top,gt,gs", metres(in.fl[i].top), in.fl[i].gt, in.fl[i].gs);
 
   // Method switches and the case switches.
   values(lines, "ep_sep,ep_rwl,ep_neg,q_multi,rw_bot", opt.ep_sep, opt.ep_rwl, opt.ep_neg, opt.q_multi, opt.rw_bot);
@@ -301,7 +308,7 @@ int rd_jkn(InputModel& in) {
   values(lines, "hsj_q,ant_q", dc.hsj_q, dc.ant_q);
   values(lines, "dap_mode", dc.dap_mode);
   values(lines, "top_mode", dc.top_mode);
-  values(lines, "trs_on,trs_step", dc.trs_on, dc.trs_step);
+  values(lines, "trs_on,trs_step", dc.trs_on, metres(dc.trs_step));
   values(lines, "sec_name", dc.sec_name);
 
   // The force counts and the other forces of all five slots, newer form.
@@ -312,8 +319,12 @@ int rd_jkn(InputModel& in) {
 
   values(lines, "fill_ang", opt.fill_ang);
   // Bearing capacity: the mound shoulders and slopes, then those of the excavation bottom.
-  for (GroundSection& s : in.sec) values(lines, "brg_mode,l1,s1,l2,s2", s.brg_mode, s.l1, s.s1, s.l2, s.s2);
-  for (GroundSection& s : in.sec) values(lines, "tl1,ts1,tl2,ts2,nq_gam", s.tl1, s.ts1, s.tl2, s.ts2, s.nq_gam);
+  for (GroundSection& s : in.sec) {
+    values(lines, "brg_mode,l1,s1,l2,s2", s.brg_mode, metres(s.l1), metres(s.s1), metres(s.l2), metres(s.s2));
+  }
+  for (GroundSection& s : in.sec) {
+    values(lines, "tl1,ts1,tl2,ts2,nq_gam", metres(s.tl1), metres(s.ts1), metres(s.tl2), metres(s.ts2), s.nq_gam);
+  }
 
   f.close();
   return 0;

@@ -11,8 +11,8 @@ namespace {
 // Two lines of eight values: soil layers (or wall-back points) 0 to 7, then 8 to 15.
 template <class Ref>
 void halves(InputFile& f, const char* what, Ref ref) {
-  f.need_each(what, 8, [&](int k) -> double& { return ref(k); });
-  f.need_each(what, 8, [&](int k) -> double& { return ref(8 + k); });
+  f.need_each(what, 8, [&](int k) -> decltype(auto) { return ref(k); });
+  f.need_each(what, 8, [&](int k) -> decltype(auto) { return ref(8 + k); });
 }
 
 bool blank(const char* line) {
@@ -34,16 +34,16 @@ int rd_knt(InputModel& in) {
   }
   for (StudyPoint& p : in.pt) {
     f.need_values("rsv0", p.rsv0);
-    f.need_values("x", p.x);
-    f.need_values("y", p.y);
+    f.need_values("x", metres(p.x));
+    f.need_values("y", metres(p.y));
     f.need_values("mu", p.mu);
     f.need_values("n_blk", p.n_blk);
     f.need_each("blk_on", 10, [&](int k) -> int& { return p.blk_on[k]; });
     f.need_each("blk_on", 10, [&](int k) -> int& { return p.blk_on[10 + k]; });
     f.need_values("背面点数 n_bk", p.n_bk);
     check_count(f, f.line_no(), "背面点数 n_bk", p.n_bk, kMaxLayers);
-    halves(f, "bk_x", [&](int j) -> double& { return p.bk_x[j]; });
-    halves(f, "bk_y", [&](int j) -> double& { return p.bk_y[j]; });
+    halves(f, "bk_x", [&](int j) { return metres(p.bk_x[j]); });
+    halves(f, "bk_y", [&](int j) { return metres(p.bk_y[j]); });
     BackfillSoil& s = p.soil;
     f.need_values("beta", s.beta);
     halves(f, "phi", [&](int j) -> double& { return s.phi[j]; });
@@ -71,9 +71,9 @@ int rd_dap(InputModel& in) {
   if (!f.open()) platform::stop_error("土圧入力ファイル (KBWDAP.CAL) が見つかりません。");
   f.next();  // heading
   for (;;) {
-    // The end of the file met in reading the case line ends the reading.
-    f.next();
-    if (f.eof()) break;
+    // The end of the file ends the reading where a case line would come; a
+    // last case line without a line end is read as any other.
+    if (!f.next()) break;
     if (blank(f.line())) {
       // Blank lines at the end of the file end it too; a blank line before
       // another block is a case line that cannot be read.
@@ -95,7 +95,9 @@ int rd_dap(InputModel& in) {
         f.need("土圧の点数");
         const int m = f.one_int("土圧の点数", "土圧の点数が読めません。");
         check_count(f, f.line_no(), "土圧の点数", m, kDapSegments + 1);
-        for (int k = 0; k < m - 1; ++k) f.need_values("土圧の区間", e.seg[k][0], e.seg[k][1], e.pa[k][0], e.pa[k][1]);
+        for (int k = 0; k < m - 1; ++k) {
+          f.need_values("土圧の区間", metres(e.seg[k][0]), metres(e.seg[k][1]), e.pa[k][0], e.pa[k][1]);
+        }
       } else {
         f.need_values("土圧合力", e.pv, e.ph, e.mpv, e.mph);
       }

@@ -20,6 +20,12 @@ namespace common {
 // box and mode.flg "-1".
 double rnd_unit(double v, double u, int mode);
 
+// Rounding to 0.001, the unit of most rounded quantities of the calculation,
+// in the three modes of rnd_unit.
+inline double rnd3(double v) { return rnd_unit(v, 0.001, 0); }       // to the nearest
+inline double rnd3_down(double v) { return rnd_unit(v, 0.001, 1); }  // toward zero
+inline double rnd3_up(double v) { return rnd_unit(v, 0.001, 2); }    // away from zero
+
 // The rule of mode 0 on a magnitude x (finite, x >= 0) already counted in
 // units: the whole number of units nearest to x, exact halves within the band
 // above going to the even neighbour. Shared with the trial wedge program's

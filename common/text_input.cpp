@@ -35,6 +35,23 @@ void copy_text(char* dst, std::size_t cap, const char* src, std::size_t max_byte
   dst[n] = '\0';
 }
 
+std::size_t cp932_fault(const char* text, std::size_t len) {
+  auto single = [](unsigned char c) { return c <= 0x7F || (c >= 0xA1 && c <= 0xDF); };
+  auto second = [](unsigned char c) { return (c >= 0x40 && c <= 0x7E) || (c >= 0x80 && c <= 0xFC); };
+  std::size_t i = 0;
+  while (i < len) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (single(c)) {
+      ++i;
+    } else if (sjis_lead(c) && i + 1 < len && second(static_cast<unsigned char>(text[i + 1]))) {
+      i += 2;
+    } else {
+      return i;
+    }
+  }
+  return len;
+}
+
 namespace {
 
 bool blank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
@@ -75,18 +92,24 @@ FieldFault check_integer(const char* q, const char* fmt, T& v, std::size_t& used
 }
 
 // The value at q as the C library reads a real of the field's type. Only a
-// finite decimal number is taken: the C library also reads nan, inf and
-// hexadecimal numbers, which no input file holds, and gives inf for a literal
-// beyond the range of the type.
+// finite decimal number within `limit` is taken: the C library also reads nan,
+// inf and hexadecimal numbers, which no input file holds, and gives inf for a
+// literal beyond the range of the type. It also takes an exponent mark without
+// digits behind it ("1e", "1.5e+") and gives the number before it; such a
+// field is not a number, as "1x" is not.
 template <class T>
-FieldFault check_real(const char* q, const char* fmt, T& v, std::size_t& used) {
+FieldFault check_real(const char* q, const char* fmt, double limit, T& v, std::size_t& used) {
   T tmp{};
   int n = 0;
   if (std::sscanf(q, fmt, &tmp, &n) != 1) return FieldFault::kNotNumber;
   if (!std::isfinite(tmp)) return FieldFault::kNotFinite;
+  bool exponent = false;
   for (int i = 0; i < n; ++i) {
     if (std::strchr("0123456789+-.eE", q[i]) == nullptr) return FieldFault::kNotNumber;
+    exponent = exponent || q[i] == 'e' || q[i] == 'E';
   }
+  if (exponent && std::isdigit(static_cast<unsigned char>(q[n - 1])) == 0) return FieldFault::kNotNumber;
+  if (std::fabs(static_cast<double>(tmp)) > limit) return FieldFault::kTooLarge;
   v = tmp;
   used = static_cast<std::size_t>(n);
   return FieldFault::kNone;
@@ -132,6 +155,15 @@ bool field(const char*& p, T& v, ScanResult& r, bool integer, Check check) {
   return false;
 }
 
+// A real field of the type T (fmt "%lf" or "%f") bounded by limit.
+template <class T>
+bool real_field(const char*& p, T& v, ScanResult& r, const char* fmt, double limit) {
+  const bool more = field(p, v, r, false,
+                          [fmt, limit](const char* q, T& t, std::size_t& u) { return check_real(q, fmt, limit, t, u); });
+  if (r.fault == FieldFault::kTooLarge) r.limit = limit;
+  return more;
+}
+
 }  // namespace
 
 bool scan_field(const char*& p, int& v, ScanResult& r) {
@@ -140,15 +172,14 @@ bool scan_field(const char*& p, int& v, ScanResult& r) {
 bool scan_field(const char*& p, short& v, ScanResult& r) {
   return field(p, v, r, true, [](const char* q, short& t, std::size_t& u) { return check_integer(q, "%hd%n", t, u); });
 }
-bool scan_field(const char*& p, double& v, ScanResult& r) {
-  return field(p, v, r, false, [](const char* q, double& t, std::size_t& u) { return check_real(q, "%lf%n", t, u); });
-}
-bool scan_field(const char*& p, float& v, ScanResult& r) {
-  return field(p, v, r, false, [](const char* q, float& t, std::size_t& u) { return check_real(q, "%f%n", t, u); });
-}
+bool scan_field(const char*& p, double& v, ScanResult& r) { return real_field(p, v, r, "%lf%n", kMaxReal); }
+bool scan_field(const char*& p, float& v, ScanResult& r) { return real_field(p, v, r, "%f%n", kMaxReal); }
+bool scan_field(const char*& p, Bounded<double> v, ScanResult& r) { return real_field(p, v.v, r, "%lf%n", v.limit); }
+bool scan_field(const char*& p, Bounded<float> v, ScanResult& r) { return real_field(p, v.v, r, "%f%n", v.limit); }
 
 bool InputFile::next() {
-  platform::LineRead r = rd_.read_line(buf_, sizeof buf_);
+  std::size_t len = 0;
+  platform::LineRead r = rd_.read_line(buf_, sizeof buf_, &len);
   if (r == platform::LineRead::kNone) {
     buf_[0] = '\0';
     return false;
@@ -157,12 +188,25 @@ bool InputFile::next() {
   if (r == platform::LineRead::kTooLong) {
     error(line_no_, "1 行が長すぎます (%d 文字まで)。", static_cast<int>(kLineBuf) - 2);
   }
+  // A NUL would end the line where it stands and drop the rest of it unread.
+  const std::size_t nul = std::strlen(buf_);
+  if (kind_ == FileKind::kInput && nul < len) {
+    error(line_no_, "%d バイト目に NUL 文字 (0x00) があります。", static_cast<int>(nul) + 1);
+  }
   return true;
 }
 
 const char* InputFile::need(const char* what) {
   if (!next()) error(line_no_ + 1, "ファイルが途中で終わっています (%s の行がありません)。", what);
   return buf_;
+}
+
+void InputFile::check_text(const char* what) {
+  const std::size_t len = std::strlen(buf_);
+  const std::size_t at = cp932_fault(buf_, len);
+  if (at == len) return;
+  error(0, "%s の %d バイト目 (0x%02X) がシフト JIS (コードページ 932) の文字として読めません。", what,
+        static_cast<int>(at) + 1, static_cast<unsigned char>(buf_[at]));
 }
 
 void InputFile::error(int line, const char* fmt, ...) {
@@ -187,6 +231,8 @@ void InputFile::bad_field(const char* what, const ScanResult& r) {
       error(0, "%s の %d 番目の値 (%.*s) が整数の範囲を超えています。", what, pos, r.len, r.text);
     case FieldFault::kLostValues:
       error(0, "%s の %d 番目の値が空欄で、その後の値が読めません。", what, pos);
+    case FieldFault::kTooLarge:
+      error(0, "%s の %d 番目の値 (%.*s) が大きすぎます (絶対値 %.0f まで)。", what, pos, r.len, r.text, r.limit);
     default:
       error(0, "%s の %d 番目の値 (%.*s) が%sとして読めません。", what, pos, r.len, r.text, kind);
   }

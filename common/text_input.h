@@ -8,7 +8,11 @@
 // cannot be read, so that the fields behind it keep their values. What stops
 // the line is judged (scan_field): the end of the line is no fault, but a
 // field that holds no number of its kind is bad input, as is a value that
-// would wrap or is not finite, so that no such value reaches a calculation.
+// would wrap, is not finite or lies far beyond any wall section (kMaxReal,
+// kMaxMetres), so that no such value reaches a calculation.
+//
+// Text lines must be code page 932 (Shift-JIS) text, and no line of an input
+// file holds a NUL byte.
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -36,6 +40,41 @@ void copy_text(char (&dst)[N], const char* src, std::size_t max_bytes = N - 1) {
 // True when the byte starts a two-byte Shift-JIS character.
 inline bool sjis_lead(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 
+// The position of the first byte of the text (len bytes) that breaks code
+// page 932, or len when it is all code page 932 text. A character is one byte
+// 0x00 to 0x7F (ASCII, control characters included) or 0xA1 to 0xDF
+// (half-width katakana), or a lead byte 0x81 to 0x9F, 0xE0 to 0xFC followed by
+// a second byte 0x40 to 0x7E, 0x80 to 0xFC. So a lone lead byte at the end, a
+// lead byte before a byte that cannot be its second byte, and the bytes 0x80,
+// 0xA0 and 0xFD to 0xFF, which start no character, break it.
+std::size_t cp932_fault(const char* text, std::size_t len);
+
+// Largest magnitude of a real field of the input files. A level, a coordinate
+// or another length in metres lies within 10 km (kMaxMetres); no other
+// quantity of a wall section (an angle in degrees, a force in kN or kN/m, an
+// intensity in kN/m2, a unit weight, a volume in m3, a coefficient) comes near
+// 10^7 (kMaxReal). Beyond them a value is a typing error that would only
+// stop later in the rounding or make a drawing grow with it.
+constexpr double kMaxMetres = 1.0e4;
+constexpr double kMaxReal = 1.0e7;
+
+// A real field (double or float) read with a bound of its own in place of
+// kMaxReal.
+template <class T>
+struct Bounded {
+  T& v;
+  double limit;
+};
+template <class T>
+Bounded<T> bounded(T& v, double limit) {
+  return {v, limit};
+}
+// A real field that holds a level, a coordinate or another length in metres.
+template <class T>
+Bounded<T> metres(T& v) {
+  return {v, kMaxMetres};
+}
+
 // What is wrong with a numeric field of an input line.
 enum class FieldFault {
   kNone,
@@ -44,6 +83,7 @@ enum class FieldFault {
   kNotFinite,   // nan, inf, or a literal beyond the range of the field (double or float)
   kOutOfRange,  // an integer beyond the range of the field it is stored in
   kLostValues,  // an empty field with values behind it, which would not be read
+  kTooLarge,    // a finite real whose magnitude exceeds the bound of its field
 };
 
 // The outcome of reading a numeric line.
@@ -54,11 +94,13 @@ struct ScanResult {
   bool integer = false;                 // the faulty field is an integer field
   const char* text = nullptr;           // the faulty field as written (in the line read)
   int len = 0;                          // its length in bytes
+  double limit = 0;                     // for kTooLarge: the bound of the field
 };
 
 // Reads the field at p (blanks before it skipped) into v with the rules of
 // sscanf ("%d", "%hd", "%lf", "%f") and judges what it holds and what follows
-// it. Returns true when a comma follows and the line goes on with the next
+// it. A real field takes a complete decimal number (an exponent mark must be
+// followed by its digits: "1e" and "2E-" are no numbers) within its bound. Returns true when a comma follows and the line goes on with the next
 // field; p is then moved behind the comma.
 //
 // The line ends without fault (the fields from here on keep their values)
@@ -67,7 +109,8 @@ struct ScanResult {
 // follow a number: that blank stops the line as it stops sscanf, which older
 // files may rely on. Anything else that cannot be read is a fault recorded in
 // r: a field holding something other than a number of its kind, a
-// non-finite value, an integer beyond the range of its field, and an empty
+// non-finite value, a real beyond its bound, an integer beyond the range of
+// its field, and an empty
 // field between two commas with a value behind it, since that value would be
 // dropped without a word. A value is stored only when it is a finite number
 // within the range of its field.
@@ -75,9 +118,11 @@ bool scan_field(const char*& p, int& v, ScanResult& r);
 bool scan_field(const char*& p, short& v, ScanResult& r);
 bool scan_field(const char*& p, double& v, ScanResult& r);
 bool scan_field(const char*& p, float& v, ScanResult& r);
+bool scan_field(const char*& p, Bounded<double> v, ScanResult& r);
+bool scan_field(const char*& p, Bounded<float> v, ScanResult& r);
 
 // Parses a comma-separated numeric line into n fields, field k being ref(k)
-// (an int&, short&, double& or float&). Returns the number of values read;
+// (an int&, short&, double& or float&, or a Bounded real). Returns the number of values read;
 // r tells whether and where a field could not be taken.
 template <class Ref>
 int scan_each_line(ScanResult& r, const char* line, int n, Ref ref) {
@@ -91,7 +136,7 @@ int scan_each_line(ScanResult& r, const char* line, int n, Ref ref) {
 
 // Parses a comma-separated numeric line into the fields given in order.
 template <class... T>
-int scan_line(ScanResult& r, const char* line, T&... fields) {
+int scan_line(ScanResult& r, const char* line, T&&... fields) {
   r = ScanResult{};
   const char* p = line;
   bool more = true;
@@ -109,7 +154,7 @@ int scan_each(const char* line, int n, Ref ref) {
   return scan_each_line(r, line, n, ref);
 }
 template <class... T>
-int scan(const char* line, T&... fields) {
+int scan(const char* line, T&&... fields) {
   ScanResult r;
   return scan_line(r, line, fields...);
 }
@@ -120,11 +165,17 @@ int scan(const char* line, T&... fields) {
 inline int whole_int(const char* line) { return std::atoi(line); }
 inline double whole_real(const char* line) { return std::atof(line); }
 
+// How the lines of a file are taken. The lines of an input file are text
+// and numeric lines, and a NUL byte inside one is bad input. A flag file
+// (KESON, HENSHIN, ZBQF) is read by the leading characters of its lines alone,
+// so that a NUL, like any other byte behind them, ends what is read.
+enum class FileKind { kInput, kFlag };
+
 // An input file being read, with its name and the number of the last line read
 // for the messages on bad input.
 class InputFile {
  public:
-  explicit InputFile(const char* name) : name_(name) {}
+  explicit InputFile(const char* name, FileKind kind = FileKind::kInput) : name_(name), kind_(kind) {}
 
   // Opens the file (a name that differs only in letter case is accepted).
   bool open() { return rd_.open(name_); }
@@ -132,7 +183,7 @@ class InputFile {
   const char* name() const { return name_; }
 
   // Reads the next line. False when no line was left. A line too long for the
-  // buffer is an error.
+  // buffer, and in an input file a line holding a NUL byte, is an error.
   bool next();
   // Reads the next line, which the file must hold: a file that ends before it
   // is an error that names the line and what it should hold.
@@ -152,7 +203,7 @@ class InputFile {
   // cannot be taken is an error naming the line, `what` (the fields of the
   // line) and the position of the field. Returns the number of values read.
   template <class... T>
-  int values(const char* what, T&... fields) {
+  int values(const char* what, T&&... fields) {
     ScanResult r;
     int n = scan_line(r, buf_, fields...);
     if (r.fault != FieldFault::kNone) bad_field(what, r);
@@ -167,7 +218,7 @@ class InputFile {
   }
   // The next line, which the file must hold (need), read as values() reads it.
   template <class... T>
-  int need_values(const char* what, T&... fields) {
+  int need_values(const char* what, T&&... fields) {
     need(what);
     return values(what, fields...);
   }
@@ -187,6 +238,11 @@ class InputFile {
   int whole_int(const char* what);
   double whole_real(const char* what);
 
+  // Tests that the last line read, a text line holding `what`, is code page
+  // 932 text (cp932_fault); otherwise an error naming the line, `what` and the
+  // byte that breaks it.
+  void check_text(const char* what);
+
   // Bad input on line `line` (the last line read when 0): an "error" box
   // naming the file, the line and what is wrong, then mode.flg "-1".
   [[noreturn]] void error(int line, const char* fmt, ...) __attribute__((format(printf, 3, 4)));
@@ -195,6 +251,7 @@ class InputFile {
 
  private:
   const char* name_;
+  FileKind kind_;
   platform::TextReader rd_;
   char buf_[kLineBuf] = {};
   int line_no_ = 0;

@@ -3,7 +3,6 @@
 // row of cells and the plan, both built from the block's dimensions.
 #include <cstdio>
 
-#include "common/drawing_file.h"
 #include "dimdraw/chain.h"
 #include "dimdraw/dimdraw.h"
 #include "dimdraw/sheet.h"

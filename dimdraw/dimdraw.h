@@ -51,24 +51,28 @@ int drw_kzm(Dimdraw& dd);
 // block's type and subtype. Returns 0.
 int draw_views(Dimdraw& dd, int i, platform::TextWriter& f);
 
-// Caisson and cellular block views.
-int box_geom(Dimdraw& dd, int i);
-int box_ext(Dimdraw& dd, int i);
-int box_layout(Dimdraw& dd, int i);
-int box_lines(Dimdraw& dd, int i, platform::TextWriter& f);
-int box_dims(Dimdraw& dd, int i, platform::TextWriter& f);
+// Caisson and cellular block views, in the order drw_kzm runs them.
+int box_geom(Dimdraw& dd, int i);    // the side-view and plan points, from the block's dimensions
+int box_ext(Dimdraw& dd, int i);     // the extents of the three views (the section over its stored outline)
+int box_layout(Dimdraw& dd, int i);  // the scale and the origins of the views
+int box_lines(Dimdraw& dd, int i, platform::TextWriter& f);  // the lines of the three views
+int box_dims(Dimdraw& dd, int i, platform::TextWriter& f);   // the captions and the dimension rows
 
 // L-shaped block views; lblk_ext and lblk_layout also serve the block with an
 // inclined front wall.
-int lblk_geom(Dimdraw& dd, int i);
-int lblk_ext(Dimdraw& dd, int i);
-int lblk_layout(Dimdraw& dd, int i);
-int lblk_lines(Dimdraw& dd, int i, platform::TextWriter& f);
-int lblk_dims(Dimdraw& dd, int i, platform::TextWriter& f);
+int lblk_geom(Dimdraw& dd, int i);    // the section, side-view and plan points, from the dimensions
+int lblk_ext(Dimdraw& dd, int i);     // the extents of the three views
+int lblk_layout(Dimdraw& dd, int i);  // the scale and the origins of the views
+int lblk_lines(Dimdraw& dd, int i, platform::TextWriter& f);  // the lines of the three views
+int lblk_dims(Dimdraw& dd, int i, platform::TextWriter& f);   // the captions and the dimension rows
 
 // L-shaped block with an inclined front wall (subtype 3).
+// The section points (the 17 stored, relative to the block origin) and the
+// side-view and plan points.
 int lblk3_geom(Dimdraw& dd, int i);
-int lblk3_lines(Dimdraw& dd, int i, platform::TextWriter& f);
+int lblk3_lines(Dimdraw& dd, int i, platform::TextWriter& f);  // the lines of the three views
+// The captions and the dimension rows, with the wall thickness measured
+// square to the inclined face.
 int lblk3_dims(Dimdraw& dd, int i, platform::TextWriter& f);
 
 }  // namespace dimdraw

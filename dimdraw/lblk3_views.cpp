@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/drawing_file.h"
+#include "common/geometry.h"
 #include "dimdraw/chain.h"
 #include "dimdraw/dimdraw.h"
 #include "dimdraw/lblk.h"
@@ -15,7 +16,7 @@ namespace dimdraw {
 namespace {
 
 constexpr int kSecPoints = 17;
-constexpr double kPi = 3.141592653589793;
+using common::kPi;
 
 // Clear distance before rib r less the haunches at its ends (q_r).
 double rib_gap(const common::WallBlock& b, int r) {

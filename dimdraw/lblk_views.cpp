@@ -1,7 +1,6 @@
 // Dimension views of an L-shaped block (L型ブロック): a front wall on a base
 // slab, stiffened by ribs behind the wall. Section through a rib, side view
 // along the length behind the wall, plan; all built from the dimensions.
-#include "common/drawing_file.h"
 #include "dimdraw/chain.h"
 #include "dimdraw/dimdraw.h"
 #include "dimdraw/lblk.h"

@@ -1,7 +1,6 @@
 #include "platform/encoding.h"
 
 #include <cerrno>
-#include <cstring>
 #include <iconv.h>
 
 namespace platform {

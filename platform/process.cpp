@@ -53,6 +53,10 @@ void stop_without_flag() {
   std::exit(1);
 }
 
+void warn_or_stop(const char* text) {
+  if (message_box(text, "Waring", kBoxYesNo, kIconWarning) == kAnswerNo) stop_without_flag();
+}
+
 void open_output(TextWriter& w, const char* name, bool append) {
   if (w.open(name, append)) return;
   std::string text = std::string("ファイル (") + name + ") が作成できません。";

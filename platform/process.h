@@ -1,5 +1,7 @@
 #pragma once
 // The end of a program run and the stop rule for files.
+#include <new>
+
 #include "platform/text_file.h"
 
 namespace platform {
@@ -20,9 +22,27 @@ void no_mode_flag();
 // run through mode_exit(-1).
 [[noreturn]] void stop_error(const char* text);
 
+// Runs the body of a program's entry. A failed allocation anywhere in it
+// (std::bad_alloc) stops the run as the stop rule stops it for a file: the
+// "error" box "メモリーが確保できません" and mode_exit(-1). The exception has
+// released what the body held before the box is shown.
+template <class Body>
+void run_guarded(Body&& body) {
+  try {
+    body();
+  } catch (const std::bad_alloc&) {
+    stop_error("メモリーが確保できません");
+  }
+}
+
 // Ends the process with exit status 1 and leaves mode.flg as it is (the stops
 // after a warning answered No, a diverging iteration, a block-division overflow).
 [[noreturn]] void stop_without_flag();
+
+// Asks whether the run goes on: the text in a Yes/No box with the caption
+// "Waring" and the warning icon. Yes returns; No ends the run through
+// stop_without_flag.
+void warn_or_stop(const char* text);
 
 // Creates (or, with append, opens for appending) an output file in the current
 // directory; a file that cannot be created stops the run with an "error" box.

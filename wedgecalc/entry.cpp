@@ -9,9 +9,11 @@
 
 int main() {
   platform::no_mode_flag();
-  auto wg = std::make_unique<wedgecalc::Wedge>();
-  platform::register_class("tzr");
-  wg->wnd = platform::create_window("tzr", "深層混合", 570, 400);
-  wedgecalc::run_wedge(*wg);
+  platform::run_guarded([] {
+    auto wg = std::make_unique<wedgecalc::Wedge>();
+    platform::register_class("tzr");
+    wg->wnd = platform::create_window("tzr", "深層混合", 570, 400);
+    wedgecalc::run_wedge(*wg);
+  });
   return 0;
 }

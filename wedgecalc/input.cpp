@@ -1,6 +1,6 @@
 // Reading of kusabi.dat: the back face, the backfill, the water level, the
 // seismic coefficient and the ground line with its surcharge.
-#include <cmath>
+#include <cstdio>
 
 #include "common/text_input.h"
 #include "platform/process.h"
@@ -15,10 +15,20 @@ namespace {
 // integer and the drawing a file of reasonable size.
 constexpr double kMaxValue = 1.0e4;
 
-// The value of a line, tested for what the calculation can take.
-void check_value(common::InputFile& f, const char* what, double v) {
-  if (!std::isfinite(v)) f.error(0, "%s が数値ではありません。", what);
-  if (std::fabs(v) > kMaxValue) f.error(0, "%s (%g) が大きすぎます (絶対値 %g まで)。", what, v, kMaxValue);
+// A value of kusabi.dat, read with its bound.
+common::Bounded<double> value(double& v) { return common::bounded(v, kMaxValue); }
+
+// Reads the next line, which the file must hold, into the fields given with
+// the field rules of the input files. False when the line does not give them
+// all or a field holds something other than a number of its kind ("0.15abc",
+// "1x"); a value that is not finite or lies beyond its bound is an error that
+// names it as written.
+template <class... T>
+bool need_line(common::InputFile& f, const char* what, T&&... fields) {
+  common::ScanResult r;
+  const int n = common::scan_line(r, f.need(what), fields...);
+  if (r.fault != common::FieldFault::kNone && r.fault != common::FieldFault::kNotNumber) f.bad_field(what, r);
+  return r.fault == common::FieldFault::kNone && n == static_cast<int>(sizeof...(T));
 }
 
 // Lines 1 to 10 in order, except line 5 (the mode).
@@ -44,16 +54,13 @@ int rd_kusabi(Wedge& wg) {
                                {"水位 Hw", &WedgeInput::hw},
                                {"設計震度 Kh", &WedgeInput::kh}};
   auto scalar = [&f, &in](const ScalarLine& s) {
-    const char* line = f.need(s.what);
     double v = 0;
-    if (common::scan(line, v) != 1) f.error(0, "%s が読めません。", s.what);
-    check_value(f, s.what, v);
+    if (!need_line(f, s.what, value(v))) f.error(0, "%s が読めません。", s.what);
     in.*s.field = v;
   };
 
   for (const ScalarLine& s : first) scalar(s);
-  const char* line = f.need("計算モード");
-  if (common::scan(line, in.mode) != 1) f.error(0, "計算モードが読めません。");
+  if (!need_line(f, "計算モード", in.mode)) f.error(0, "計算モードが読めません。");
   if (in.mode == 1) {
     // δ is taken from the ground line for every trial wedge, on a vertical face.
     in.alpha = 0;
@@ -65,11 +72,7 @@ int rd_kusabi(Wedge& wg) {
   for (int i = 0; i < kGroundPoints; ++i) {
     char what[32];
     std::snprintf(what, sizeof what, "点 %d の x,y,q", i);
-    line = f.need(what);
-    if (common::scan(line, in.gx[i], in.gy[i], in.gq[i]) != 3) f.error(0, "%s が読めません。", what);
-    check_value(f, what, in.gx[i]);
-    check_value(f, what, in.gy[i]);
-    check_value(f, what, in.gq[i]);
+    if (!need_line(f, what, value(in.gx[i]), value(in.gy[i]), value(in.gq[i]))) f.error(0, "%s が読めません。", what);
   }
   // The walk along the ground closes at the origin, which carries no surcharge.
   in.gx[kGroundPoints] = 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/geometry.h"
 #include "common/input_model.h"
 #include "common/print_data.h"
 #include "common/run_time.h"
@@ -15,7 +16,7 @@ namespace wedgecalc {
 
 namespace {
 
-constexpr double kRadOfDeg = 3.141592653589793 / 180.0;
+constexpr double kRadOfDeg = common::kPi / 180.0;
 
 // The vertex rows of the weight table of one part of the wedge and its
 // totals: the shoelace term of every vertex, their sum and half the sum.

@@ -16,9 +16,9 @@ namespace wedgecalc {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+using common::kPi;
 // Degrees to radians in the thrust formula.
-constexpr double kRad = 0.017453292519943295;
+constexpr double kRad = kPi / 180.0;
 // Length of the trial failure line from the heel (m).
 constexpr double kFailureLen = 100.0;
 
@@ -241,6 +241,11 @@ int try_wedges(Wedge& wg) {
 int run_wedge(Wedge& wg) {
   rd_kusabi(wg);
   try_wedges(wg);
+  // The result files are written in every case, those of a run without any
+  // trial with the zero values of no governing trial, so that no files of an
+  // earlier run are left to pass for this run's answer.
+  wr_ans(wg);
+  wr_kusabi(wg);
   if (wg.n_trials == 0) {
     char text[256];
     if (wg.om_end <= kFirstAngle) {
@@ -254,8 +259,6 @@ int run_wedge(Wedge& wg) {
     }
     platform::stop_error(text);
   }
-  wr_ans(wg);
-  wr_kusabi(wg);
   return 0;
 }
 

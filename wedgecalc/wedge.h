@@ -99,7 +99,8 @@ struct Wedge {
 int rd_kusabi(Wedge& wg);
 
 // The whole run: reads the input, tries the failure angles and writes the
-// result files. A run without any trial wedge is an "error" box and exit code 1.
+// result files. A run without any trial wedge writes them with the zero values
+// of no governing trial, then stops with an "error" box and exit code 1.
 int run_wedge(Wedge& wg);
 
 // θ and om_end from the input, then every failure angle from 25° to om_end − 1:

@@ -5,14 +5,10 @@
 
 #include "common/drawing_file.h"
 #include "quaywall/drawing/kit.h"
-#include "quaywall/stability/stability.h"
 
 namespace quaywall {
 
 namespace {
-
-// Load case of the surcharge zones: tide·2 + cond, 4 at wave recession.
-int zone_case(const CaseState& cs) { return cs.phase == 1 ? 4 : cs.tide * 2 + cs.cond; }
 
 // The application dot: five concentric circles, pen 1.
 void dot(platform::TextWriter& file, int X, int Y) {
@@ -68,7 +64,7 @@ int frc_arrows(Quaywall& q, platform::TextWriter& file) {
 }
 
 int q_scale(Quaywall& q) {
-  const int k = zone_case(q.cs);
+  const int k = surcharge_column(q.cs);
   DrawLayout& lay = q.lay;
   lay.q_max = -9999.0;
   for (int i = 0; i < 3; ++i) {

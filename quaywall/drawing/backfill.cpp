@@ -1,5 +1,6 @@
 // The ground behind the wall on the study-conditions and load conversion
 // sheets.
+#include "common/geometry.h"
 #include "quaywall/drawing/backfill.h"
 
 #include <cmath>
@@ -11,7 +12,7 @@
 namespace quaywall {
 
 namespace {
-constexpr double kPi = 3.141592653589793;
+using common::kPi;
 }  // namespace
 
 void column_starts(DrawLayout& lay) {

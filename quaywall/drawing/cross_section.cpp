@@ -143,8 +143,8 @@ int set_bbox(Quaywall& q, int kind) {
   }
   if (kind == 2) {
     // The failure line of the lowest soil layer of the last study point.
-    int i = in.dc.n_pt - 1;
-    if (i >= 0 && i < static_cast<int>(q.d.size())) {
+    int i = points_in_use(q) - 1;
+    if (i >= 0) {
       int j = in.pt[i].n_bk - 2;
       if (j >= 0 && j < common::kMaxLayers) {
         double xe = q.d[i].xe[j] + 5.0;

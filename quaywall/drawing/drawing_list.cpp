@@ -3,7 +3,6 @@
 
 #include "common/print_data.h"
 #include "quaywall/drawing/kit.h"
-#include "quaywall/stability/stability.h"
 
 namespace quaywall {
 

@@ -14,7 +14,6 @@
 #include "quaywall/drawing/cond_sheet.h"
 #include "quaywall/drawing/kit.h"
 #include "quaywall/drawing/steps.h"
-#include "quaywall/stability/stability.h"
 
 namespace quaywall {
 
@@ -66,7 +65,7 @@ int cond_layout(Quaywall& q) {
 // the marks of the study points in the drawing.
 int cond_points(Quaywall& q, platform::TextWriter& file) {
   const int t = q.lay.txt[0];
-  const int n_pt = point_count(q);
+  const int n_pt = points_in_use(q);
   int x = t + 410;
   const int y1 = 300 + (t / 2) * 23;
   common::pzk_line(file, x, 300, x, y1, 0, 2);
@@ -77,15 +76,13 @@ int cond_points(Quaywall& q, platform::TextWriter& file) {
     common::pzk_line(file, x, 300, x, y1, 0, 2);
     const int X = cross_x(q, p.y);
     const int Y = cross_y(q, p.x);
-    if (q.in.dc.sec_name == 0) {
-      common::pzk_text(file, x - 5, y1 - t / 2, t, t, 90, 2, " %c点(%7.3f,%7.3f)", 'a' + j, p.x, p.y);
-      common::pzk_circle(file, X, Y, t / 4, 2);
-      common::pzk_text(file, X + t / 4, Y + trunc_i(1.3 * t), t, t, 90, 2, "%c", 'a' + j);
-    } else {
-      common::pzk_text(file, x - 5, y1 - t / 2, t, t, 90, 2, "%s%d(%7.3f,%7.3f)", q.cs.sec_pfx, j + 1, p.x, p.y);
-      common::pzk_circle(file, X, Y, t / 4, 2);
-      common::pzk_text(file, X + t / 2, Y + trunc_i(2.8 * t), t, t, 90, 2, "%s%d", q.cs.sec_pfx, j + 1);
-    }
+    common::pzk_text(file, x - 5, y1 - t / 2, t, t, 90, 2, "%s(%7.3f,%7.3f)", point_label(q, j, " %s点").c_str(), p.x,
+                     p.y);
+    common::pzk_circle(file, X, Y, t / 4, 2);
+    // The name beside the mark: a letter close to it, a number further off.
+    const bool letter = q.in.dc.sec_name == 0;
+    common::pzk_text(file, X + (letter ? t / 4 : t / 2), Y + trunc_i((letter ? 1.3 : 2.8) * t), t, t, 90, 2, "%s",
+                     point_label(q, j, "%s").c_str());
   }
   common::pzk_line(file, 400, y1, x, y1, 0, 2);
   return 0;
@@ -204,7 +201,7 @@ int drw_cond(Quaywall& q) {
   cond_points(q, pzk);
   drw_wall(q, pzk, kLevelOx, q.lay.col_y[2], 1);
   drw_lvl(q, -1, pzk);
-  const int n_pt = point_count(q);
+  const int n_pt = points_in_use(q);
   if (n_pt > 0) cond_ground(q, n_pt - 1, pzk);
   q_scale(q);
   if (q.lay.q_scale != 0) q_arrows(q, pzk);

@@ -4,7 +4,6 @@
 // the wall, p = 7/8·kh·γw·√(H·y), from the water level (or from the crest
 // when the crest lies lower) down to the plane, with its values, the
 // direction of action and the height over which it acts.
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <utility>
@@ -21,10 +20,6 @@ namespace {
 
 // Text size of the sheet and the offsets derived from it.
 constexpr int kT = 70;
-
-int used_points(const Quaywall& q) {
-  return std::clamp(q.in.dc.n_pt, 0, std::min<int>(common::kMaxPoints, static_cast<int>(q.dsu.size())));
-}
 
 // The water level of the diagram: H.W.L. or L.W.L. as the case driver set it.
 double dsu_water(const Quaywall& q) { return q.cs.dsu_wl == 0 ? q.in.dc.hwl : q.in.dc.lwl; }
@@ -50,23 +45,18 @@ void press_label(platform::TextWriter& file, int x, int y, double p) {
 int drw_dsu(Quaywall& q, platform::TextWriter& list) {
   const int zumen = common::rd_zumen();
   const CaseState& cs = q.cs;
-  const int c = cs.tide * 2 + cs.cond;
+  const int c = design_case(cs);
   // The block letters of the cross-section take the sheet's text size too;
   // this may be the first kit sheet of the run.
   q.lay.txt[1] = kT;
-  for (int i = 0; i < used_points(q); ++i) {
+  for (int i = 0; i < points_in_use(q); ++i) {
     char name[32];
     std::snprintf(name, sizeof name, "M_DSU%1d%c.PZK", c, 'A' + i);
     common::pzk_announce(list, name);
     const double y = q.in.pt[i].y;
     platform::TextWriter sheet;
-    if (q.in.dc.sec_name == 0) {
-      common::pzk_sheet(sheet, name, common::SheetLayout::kTurnedSmallTitle, "《 動 水 圧 図 》 %s 〈%s点 %+7.3fm〉",
-                        cs.case_cap[c], full_width(static_cast<char>('a' + i)).c_str(), y);
-    } else {
-      common::pzk_sheet(sheet, name, common::SheetLayout::kTurnedSmallTitle, "《 動 水 圧 図 》 %s 〈%.23s%d %+7.3fm〉",
-                        cs.case_cap[c], cs.sec_pfx, i + 1, y);
-    }
+    common::pzk_sheet(sheet, name, common::SheetLayout::kTurnedSmallTitle, "《 動 水 圧 図 》 %s 〈%s %+7.3fm〉",
+                      cs.case_cap[c], point_label(q, i, "%s点", true).c_str(), y);
     set_bbox(q, 0);
     dsu_pmax(q);
     dsu_scale(q);
@@ -79,7 +69,7 @@ int drw_dsu(Quaywall& q, platform::TextWriter& list) {
 }
 
 int dsu_pmax(Quaywall& q) {
-  const int n = used_points(q);
+  const int n = points_in_use(q);
   q.lay.dsu.pmax = n > 0 ? q.dsu[n - 1].p : 0.0;
   return 0;
 }
@@ -110,15 +100,9 @@ int dsu_scale(Quaywall& q) {
 
 int dsu_levels(Quaywall& q, int i, platform::TextWriter& file) {
   const DsuLayout& d = q.lay.dsu;
-  char text[64];
-  if (q.in.dc.sec_name == 0) {
-    std::snprintf(text, sizeof text, " %c点    ", 'a' + i);
-  } else {
-    std::snprintf(text, sizeof text, "%.23s%d   ", q.cs.sec_pfx, i + 1);
-  }
   std::vector<LevelMark> marks = {
       {dsu_water(q), 1, q.cs.dsu_wl == 0 ? "H.W.L.  " : "L.W.L.  "},
-      {q.in.pt[i].y, 0, text},
+      {q.in.pt[i].y, 0, point_label(q, i, " %s点 ") + "   "},
       {q.cs.crown_lvl, 2, "天端高  "},
   };
   // The leaders run from y_lvl over 850 units (10T + 150) toward the top of

@@ -18,7 +18,6 @@
 #include "platform/process.h"
 #include "quaywall/drawing/kit.h"
 #include "quaywall/drawing/steps.h"
-#include "quaywall/stability/stability.h"
 
 namespace quaywall {
 
@@ -115,11 +114,8 @@ int text_len(const char* t) { return static_cast<int>(std::strlen(t)); }
 void grp_frame(Quaywall& q, int i, int b, platform::TextWriter& pzk) {
   const char* tail = b == 0 ? "壁体上の上載荷重を考慮しない場合" : "壁体上の上載荷重を考慮した場合";
   common::pzk_comment(pzk, "タイトル");
-  if (q.in.dc.sec_name == 0) {
-    common::pzk_text(pzk, 150, 130, 80, 80, 0, 2, "検討点 %c (%+7.3fm)   %s", 'a' + i, q.in.pt[i].y, tail);
-  } else {
-    common::pzk_text(pzk, 150, 130, 80, 80, 0, 2, "%s%d (%+7.3fm)   %s", q.cs.sec_pfx, i + 1, q.in.pt[i].y, tail);
-  }
+  common::pzk_text(pzk, 150, 130, 80, 80, 0, 2, "%s (%+7.3fm)   %s", point_label(q, i, "検討点 %s").c_str(),
+                   q.in.pt[i].y, tail);
   common::pzk_comment(pzk, "枠線");
   common::pzk_line(pzk, 0, 2850, 0, 0, 0, 2);
   common::pzk_line(pzk, 0, 0, 4300, 0, 0, 2);
@@ -271,7 +267,7 @@ void grp_sheet(Quaywall& q, int i, platform::TextWriter& list, int b) {
 int drw_grp(Quaywall& q) {
   // Every continuous calculation stores at least one trial row.
   if (q.cs.n_trial < 1 || q.cs.n_trial > static_cast<int>(q.trs.size())) return 0;
-  const int n_pt = point_count(q);
+  const int n_pt = points_in_use(q);
   platform::TextWriter list;
   common::pdt_create(list, "KBWTRSG.PDT", q.in.job, "連続計算結果グラフ");
   for (int b = 0; b < (q.in.dc.ant_q == 1 ? 2 : 1); ++b) {

@@ -12,7 +12,6 @@
 #include "quaywall/drawing/external_forces.h"
 #include "quaywall/drawing/kit.h"
 #include "quaywall/drawing/steps.h"
-#include "quaywall/stability/stability.h"
 
 namespace quaywall {
 
@@ -49,13 +48,8 @@ std::string gzm_title(const Quaywall& q, int s) {
   std::string caption = cs.phase == 1 ? std::string("引き波時 ") + case_title(q) : case_title(q);
   const double y = q.in.pt[s].y;
   char buf[256];
-  if (q.in.dc.sec_name == 0) {
-    std::snprintf(buf, sizeof buf, "《 外 力 総 括 図 》 %s 〈 %s点 %+7.3lf m 〉", caption.c_str(),
-                  full_width(static_cast<char>('a' + s)).c_str(), y);
-  } else {
-    std::snprintf(buf, sizeof buf, "《 外 力 総 括 図 》 %s 〈 %.23s%d %+7.3lf m 〉", caption.c_str(), cs.sec_pfx,
-                  s + 1, y);
-  }
+  std::snprintf(buf, sizeof buf, "《 外 力 総 括 図 》 %s 〈 %s %+7.3lf m 〉", caption.c_str(),
+                point_label(q, s, "%s点", true).c_str(), y);
   return buf;
 }
 
@@ -67,7 +61,7 @@ int drw_gzm(Quaywall& q) {
   const int c = case_digit(q.cs);
   platform::TextWriter list;
   open_drawing_list(q, list, "6GZM", "外力総括図");
-  const int n_pt = std::min<int>(point_count(q), static_cast<int>(std::min(q.d.size(), q.zsu.size())));
+  const int n_pt = points_in_use(q);
   for (int s = 0; s < n_pt; ++s) {
     char sheet_name[32];
     std::snprintf(sheet_name, sizeof sheet_name, "M_GZM%1d%c.PZK", c, 'A' + s);

@@ -5,21 +5,20 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <string>
 
 #include "common/drawing_file.h"
+#include "common/geometry.h"
 #include "common/print_data.h"
 #include "quaywall/drawing/ground_reaction.h"
 #include "quaywall/drawing/kit.h"
 #include "quaywall/drawing/steps.h"
-#include "quaywall/stability/stability.h"
 
 namespace quaywall {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-constexpr double kPi6 = 0.5235987755982988;
+using common::kPi;
+constexpr double kPi6 = kPi / 6;
 
 // Origin of the sheets: the left end of the lowest level drawn.
 constexpr int kOriginY = 1800;
@@ -88,7 +87,7 @@ double smallest(std::initializer_list<std::pair<double, double>> cands) {
 }  // namespace
 
 int drw_jzm(Quaywall& q, const BrgWork& brg_work) {
-  const int i = q.in.dc.n_pt - 1;
+  const int i = points_in_use(q) - 1;
   if (i < 0) return -1;
   const int c = case_digit(q.cs);
   platform::TextWriter list;

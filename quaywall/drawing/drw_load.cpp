@@ -18,14 +18,13 @@
 #include "quaywall/drawing/kit.h"
 #include "quaywall/drawing/load_sheets.h"
 #include "quaywall/drawing/steps.h"
-#include "quaywall/stability/stability.h"
 
 namespace quaywall {
 
 namespace {
 
 constexpr double kTol = 0.0001;
-constexpr double kPi = 3.141592653589793;
+using common::kPi;
 
 bool thin_layer(const common::StudyPoint& p, int s) { return std::fabs(p.bk_y[s] - p.bk_y[s - 1]) < kTol; }
 
@@ -194,11 +193,7 @@ std::string sheet_title(const Quaywall& q, int i, int s, bool fill) {
   const int mode = q.in.opt.q_multi;
   const common::StudyPoint& p = q.in.pt[i];
   if (mode != 2) {
-    if (q.in.dc.sec_name == 0) {
-      std::snprintf(buf, sizeof buf, "〈 %s点 %+7.3lf m 〉", full_width(static_cast<char>('a' + i)).c_str(), p.y);
-    } else {
-      std::snprintf(buf, sizeof buf, "〈 %s%d %+7.3lf m 〉", cs.sec_pfx, i + 1, p.y);
-    }
+    std::snprintf(buf, sizeof buf, "〈 %s %+7.3lf m 〉", point_label(q, i, "%s点", true).c_str(), p.y);
     title += buf;
   }
   if (mode == 0) {
@@ -218,7 +213,7 @@ int load_sheets(Quaywall& q, platform::TextWriter& list, bool fill) {
   } else {
     jsk_layout(q);
   }
-  const int n_pt = point_count(q);
+  const int n_pt = points_in_use(q);
   const int mode = q.in.opt.q_multi;
   for (int i = mode == 2 ? n_pt - 1 : 0; i >= 0 && i < n_pt; ++i) {
     const common::StudyPoint& p = q.in.pt[i];

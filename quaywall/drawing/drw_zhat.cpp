@@ -28,11 +28,6 @@ constexpr double kSameLevel = 0.0001;
 // Capacity of the segment arrays of a study point.
 constexpr int kMaxSegments = static_cast<int>(std::tuple_size_v<decltype(NegativePressureRecord::kind)>);
 
-int used_points(const Quaywall& q) {
-  const int n = std::min({static_cast<int>(q.ha.size()), static_cast<int>(q.g.size()), common::kMaxPoints});
-  return std::clamp(q.in.dc.n_pt, 0, n);
-}
-
 std::string wave_name(const Quaywall& q) {
   const char* name = q.in.wave.wv_name[q.cs.wave_no];
   return std::string(name, strnlen(name, sizeof q.in.wave.wv_name[0]));
@@ -70,7 +65,7 @@ int drw_zhat(Quaywall& q, platform::TextWriter& list) {
   lay.zh.zh_w = 5450 - 8 * t - 10 * t - trunc_i(3.5 * t) - 150;
   const int w = q.cs.wave_no;
   const std::string wname = wave_name(q);
-  for (int s = 0; s < used_points(q); ++s) {
+  for (int s = 0; s < points_in_use(q); ++s) {
     if (q.g[s].pp == 0) continue;
     char name[32];
     std::snprintf(name, sizeof name, "M_ZHAT%1d%c.PZK", 4 + w, 'A' + s);
@@ -78,14 +73,15 @@ int drw_zhat(Quaywall& q, platform::TextWriter& list) {
     const double y = q.in.pt[s].y;
     const double swl = q.in.wave.wv_lvl[w];
     platform::TextWriter sheet;
+    // The letter of the point runs into its level; a number is set off by a blank.
     if (q.in.dc.sec_name == 0) {
       common::pzk_sheet(sheet, name, common::SheetLayout::kTurnedSmallTitle,
-                        "《波圧強度図》〈引き波時 %s %+7.3lfm〉 〈%s点%+7.3lfm〉", wname.c_str(), swl,
-                        full_width(static_cast<char>('a' + s)).c_str(), y);
+                        "《波圧強度図》〈引き波時 %s %+7.3lfm〉 〈%s%+7.3lfm〉", wname.c_str(), swl,
+                        point_label(q, s, "%s点", true).c_str(), y);
     } else {
       common::pzk_sheet(sheet, name, common::SheetLayout::kTurnedSmallTitle,
-                        "《波圧強度図》〈引き波時 %s %+7.3lfm〉 〈%.23s%d %+7.3lfm〉", wname.c_str(), swl,
-                        q.cs.sec_pfx, s + 1, y);
+                        "《波圧強度図》〈引き波時 %s %+7.3lfm〉 〈%s %+7.3lfm〉", wname.c_str(), swl,
+                        point_label(q, s).c_str(), y);
     }
     set_bbox(q, 0);
     zhat_pmax(q, s);
@@ -135,13 +131,7 @@ int zhat_levels(Quaywall& q, int s, platform::TextWriter& file) {
   const ZhatLayout& z = q.lay.zh;
   const int t = q.lay.txt[0];
   std::vector<LevelMark> marks = {{dc.hwl, 1, "H.W.L"}, {dc.rwl, 1, "R.W.L"}, {dc.lwl, 1, "L.W.L"}};
-  char text[64];
-  if (dc.sec_name == 0) {
-    std::snprintf(text, sizeof text, " %c点 ", 'a' + s);
-  } else {
-    std::snprintf(text, sizeof text, "%.23s%d", q.cs.sec_pfx, s + 1);
-  }
-  marks.push_back({q.in.pt[s].y, 0, text});
+  marks.push_back({q.in.pt[s].y, 0, point_label(q, s, " %s点 ")});
   if (q.cs.phase == 1) {
     // The still water level, unless it is one of the three water levels; a
     // still water level at the study plane is marked.

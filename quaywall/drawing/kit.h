@@ -16,6 +16,7 @@
 // set_scale (or a diagram's own scale), then drw_wall and the other routines.
 #include <string>
 
+#include "common/geometry.h"
 #include "platform/text_file.h"
 #include "quaywall/state.h"
 
@@ -26,7 +27,7 @@ constexpr int kLevelOx = 3800;
 
 // The water-level symbol is drawn turned by a quarter turn so that it reads
 // upright on a turned-layout sheet.
-constexpr double kQuarterTurn = 1.5707963267948966;
+constexpr double kQuarterTurn = common::kPi / 2;
 
 // Truncation of a drawing coordinate toward zero. A value that is no
 // coordinate of a sheet (not finite, or beyond ±10^9 units) stops the run.

@@ -1,7 +1,6 @@
 // The drawing kit: level marks with their leaders and labels, the back face
 // of the wall at a level, and the water-level and ground hatch symbols.
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -35,16 +34,6 @@ bool near_any(const std::vector<LevelEntry>& list, double v) {
   return false;
 }
 
-std::string point_caption(const Quaywall& q, int i, const char* letter_fmt) {
-  char buf[64];
-  if (q.in.dc.sec_name == 0) {
-    std::snprintf(buf, sizeof buf, letter_fmt, 'a' + i);
-  } else {
-    std::snprintf(buf, sizeof buf, "%.23s%d", q.cs.sec_pfx, i + 1);
-  }
-  return buf;
-}
-
 std::vector<LevelEntry> level_list(const Quaywall& q, int who) {
   const common::DesignConditions& dc = q.in.dc;
   const CaseState& cs = q.cs;
@@ -55,7 +44,7 @@ std::vector<LevelEntry> level_list(const Quaywall& q, int who) {
     list.push_back({dc.rwl, kWaterLevel, "R.W.L"});
     list.push_back({dc.lwl, kWaterLevel, "L.W.L"});
     const double y = q.in.pt[who].y;
-    list.push_back({y, kStudyLevel, point_caption(q, who, " %c点 ")});
+    list.push_back({y, kStudyLevel, point_label(q, who, " %s点 ")});
     if (!fill && std::fabs(cs.crown_lvl - y) > 0.0001) list.push_back({cs.crown_lvl, kOtherLevel, kBlank5});
     if (std::fabs(cs.base_lvl - y) > 0.0001) list.push_back({cs.base_lvl, kOtherLevel, kBlank5});
     if (cs.phase == 1) {
@@ -84,8 +73,7 @@ std::vector<LevelEntry> level_list(const Quaywall& q, int who) {
     }
   } else {
     list.push_back({dc.lwl, kWaterLevel, "L.W.L"});
-    const int n_pt = dc.n_pt < common::kMaxPoints ? dc.n_pt : common::kMaxPoints;
-    for (int j = 0; j < n_pt; ++j) list.push_back({q.in.pt[j].y, kStudyLevel, point_caption(q, j, "  %c点")});
+    for (int j = 0; j < points_in_use(q); ++j) list.push_back({q.in.pt[j].y, kStudyLevel, point_label(q, j, "  %s点")});
     if (!fill && !near_any(list, cs.crown_lvl)) list.push_back({cs.crown_lvl, kOtherLevel, kBlank5});
     if (!near_any(list, cs.base_lvl)) list.push_back({cs.base_lvl, kOtherLevel, kBlank5});
   }

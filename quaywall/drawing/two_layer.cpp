@@ -20,6 +20,7 @@
 #include <initializer_list>
 
 #include "common/drawing_file.h"
+#include "common/geometry.h"
 #include "quaywall/drawing/ground_reaction.h"
 #include "quaywall/drawing/kit.h"
 
@@ -27,7 +28,7 @@ namespace quaywall {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+using common::kPi;
 constexpr int kTextSize = 70;
 constexpr int kSpreadPoints = 23;
 constexpr int kEquivPoints = 58;

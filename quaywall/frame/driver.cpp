@@ -1,6 +1,5 @@
 #include "quaywall/frame/driver.h"
 
-#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <new>
@@ -35,9 +34,6 @@ const char* const kCaseCaption[4] = {
 
 constexpr int kLineSize = static_cast<int>(common::kLineBuf);
 
-// Number of study points in use. The reader refuses a count beyond the
-// capacity; the bound keeps every copy below inside its arrays all the same.
-
 // ---------------------------------------------------------------- flag files
 
 // A flag line as an integer: the line end removed, then its first four
@@ -52,7 +48,7 @@ int flag_int(char* buf) {
 // The first line of a one-line flag file as an integer; `missing` when the
 // file does not exist or holds no line.
 int read_flag(const char* name, int missing) {
-  common::InputFile f(name);
+  common::InputFile f(name, common::FileKind::kFlag);
   if (!f.open()) return missing;
   int v = missing;
   if (f.next()) v = flag_int(f.buffer());
@@ -63,7 +59,7 @@ int read_flag(const char* name, int missing) {
 // ZBQF: line 1 switches the given base width on, line 2 is the width B.
 void read_zbqf(FlagSettings& flg) {
   flg.zbqf_on = 0;
-  common::InputFile f("ZBQF");
+  common::InputFile f("ZBQF", common::FileKind::kFlag);
   if (!f.open()) return;
   if (f.next()) {
     flg.zbqf_on = flag_int(f.buffer());
@@ -308,7 +304,7 @@ void design_case(Quaywall& q, int& csv_append) {
   if (q.ksn.kson == 1 && cs.tide == 0) store_ksn(q);
   csv_append = 1;
   ++cs.chap_no;
-  int c = cs.tide * 2 + cs.cond;
+  int c = design_case(cs);
   store_sin(q, c);
   store_case(q, c, cs.tide == 0 ? dc.lwl : dc.hwl);
 }
@@ -387,7 +383,7 @@ void wave_case(Quaywall& q, int& csv_append, int& lblk_done) {
 // design case created them.
 void wave_cases(Quaywall& q, int& csv_append) {
   CaseState& cs = q.cs;
-  q.in.dc.rwl = cs.rwl_in;
+  restore_levels(q);
   clr_result(q);
   cs.cond = 0;
   cs.phase = 1;

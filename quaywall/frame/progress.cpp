@@ -60,7 +60,7 @@ int disp_prog(Quaywall& q, int n) {
     draw(q, 125, "検討潮位 [%+8.3fm]", q.cs.trial_lvl);
   } else if (n == 0) {
     draw_header(q);
-    int c = q.cs.tide * 2 + q.cs.cond;
+    int c = design_case(q.cs);
     if (c >= 0 && c < 4) {
       const char* cap = q.cs.case_cap[c];
       draw(q, 100, "%.*s", static_cast<int>(strnlen(cap, sizeof q.cs.case_cap[c] - 1)), cap);

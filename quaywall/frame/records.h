@@ -43,9 +43,32 @@ struct CaseState {
   char sec_pfx[24] = {};      // prefix of numbered study-point captions
 };
 
-// Digit of the per-case file names: cond + 2·tide in the design and trial
+// Index of the design case of the tide level and condition, tide·2 + cond
+// (0 normal L.W.L., 1 seismic L.W.L., 2 normal H.W.L., 3 seismic H.W.L.): of
+// the case captions and of the records the driver keeps per design case.
+inline int design_case(const CaseState& cs) { return cs.tide * 2 + cs.cond; }
+
+// Digit of the per-case file names: the design case in the design and trial
 // cases, 4 + wave_no in a wave-recession case.
-inline int case_digit(const CaseState& cs) { return cs.phase == 1 ? 4 + cs.wave_no : cs.cond + 2 * cs.tide; }
+inline int case_digit(const CaseState& cs) { return cs.phase == 1 ? 4 + cs.wave_no : design_case(cs); }
+
+// Column of the surcharge-zone intensities q[zone][column] that the case
+// loads: the design case, 4 in every wave-recession case.
+inline int surcharge_column(const CaseState& cs) { return cs.phase == 1 ? 4 : design_case(cs); }
+
+// Slot of the other external forces of the case: 0 normal L.W.L., 1 seismic
+// L.W.L., 2 wave recession, 3 normal H.W.L., 4 seismic H.W.L.
+inline int load_slot(const CaseState& cs) {
+  if (cs.phase == 1) return 2;
+  if (cs.tide == 0) return cs.cond == 0 ? 0 : 1;
+  return cs.cond == 0 ? 3 : 4;
+}
+
+// The tide levels and case switches of the input as read.
+struct SavedLevels {
+  double hwl = 0, lwl = 0, rwl = 0;
+  Array2<int, 2, 2> case_on{};
+};
 
 // Values of the one-line flag files.
 struct FlagSettings {

@@ -1,7 +1,6 @@
 // The continuous calculation: trial levels from L.W.L. up to H.W.L.
 #include "quaywall/frame/trials.h"
 
-#include <algorithm>
 #include <cmath>
 #include <new>
 
@@ -31,7 +30,7 @@ void store_trial(const Quaywall& q, TrialRecord& r) {
   r.rwl = dc.rwl;
   r.hwl = dc.hwl;
   r.lwl = dc.lwl;
-  int n = std::clamp(dc.n_pt, 0, common::kMaxPoints);
+  int n = points_in_use(q);
   for (int i = 0; i < n; ++i) {
     const ForceSummary& g = q.g[i];
     const StabilityResult& f = q.f[i];
@@ -132,7 +131,6 @@ int continuous_calc(Quaywall& q) {
   }
 
   // Every trial is an L.W.L. case whose normal case is computed.
-  const auto case_on = dc.case_on;
   const double hwl = dc.hwl;
   const double lwl = dc.lwl;
   cs.tide = 0;
@@ -160,10 +158,7 @@ int continuous_calc(Quaywall& q) {
   drw_grp(q);
   platform::message_box("連続計算(L.W.L.～H.W.L.) 正常終了しました。", "END", platform::kBoxOk,
                         platform::kIconNone);
-  dc.hwl = hwl;
-  dc.lwl = lwl;
-  dc.rwl = cs.rwl_in;
-  dc.case_on = case_on;
+  restore_levels(q);
   return t;
 }
 

@@ -25,12 +25,6 @@ void alloc_array(std::vector<T>& v, std::size_t n, const char* message) {
   }
 }
 
-// Study points 0 .. n_pt - 1 that the array holds.
-template <class T>
-std::size_t points_in(const std::vector<T>& v, int n_pt) {
-  return std::min(v.size(), static_cast<std::size_t>(std::max(n_pt, 0)));
-}
-
 constexpr double kTol = 0.0001;  // a coordinate or load of this size or more counts
 
 }  // namespace
@@ -56,11 +50,21 @@ int save_input(Quaywall& q, int mode) {
   if (mode == 0) {
     q.save_soil = q.in.soil;
     q.save_pt = q.in.pt;
+    const common::DesignConditions& dc = q.in.dc;
+    q.save_lvl = {dc.hwl, dc.lwl, dc.rwl, dc.case_on};
   } else if (mode == 1) {
     q.in.soil = q.save_soil;
     q.in.pt = q.save_pt;
   }
   return 0;
+}
+
+void restore_levels(Quaywall& q) {
+  common::DesignConditions& dc = q.in.dc;
+  dc.hwl = q.save_lvl.hwl;
+  dc.lwl = q.save_lvl.lwl;
+  dc.rwl = q.save_lvl.rwl;
+  dc.case_on = q.save_lvl.case_on;
 }
 
 int set_load_flg(Quaywall& q) {
@@ -114,8 +118,7 @@ int set_rwl_wave(Quaywall& q) {
 }
 
 int clr_result(Quaywall& q) {
-  std::size_t n = points_in(q.g, q.in.dc.n_pt);
-  for (std::size_t i = 0; i < n; ++i) q.g[i] = ForceSummary{};
+  for (int i = 0; i < points_in_use(q); ++i) q.g[i] = ForceSummary{};
 
   // The wedge table keeps the centres, the lower boundary points and the sum
   // of weights of the previous case.

@@ -7,7 +7,12 @@
 namespace quaywall {
 
 int alloc_work(Quaywall& q);          // allocates and initialises the per-study-point arrays
-int save_input(Quaywall& q, int mode);  // 0 keeps the soil and study-point input, 1 puts it back
+// 0 keeps the soil and study-point input and the tide levels and case
+// switches as read; 1 puts the soil and study-point input back.
+int save_input(Quaywall& q, int mode);
+// Puts the tide levels (H.W.L., L.W.L., R.W.L.) and the case switches kept by
+// save_input back into the input model.
+void restore_levels(Quaywall& q);
 int set_load_flg(Quaywall& q);        // zone_on and multi_zone of the case
 int set_rwl_wave(Quaywall& q);        // rwl of the wave-recession case wave_no
 int clr_result(Quaywall& q);          // clears g and the wedge table

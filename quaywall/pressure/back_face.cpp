@@ -21,13 +21,12 @@ namespace quaywall {
 namespace {
 
 constexpr double kTol = 0.0001;
-constexpr double kPi = 3.141592653589793;
+using common::kPi;
 constexpr double kNoLoad = -1.0;  // load of a segment that carries none
 constexpr double kFarX = 9999.0;  // x of the far point of a straight backfill surface
 
-struct Pt {
-  double x = 0, y = 0;
-};
+using Pt = BkPoint;
+using Candidate = BkCandidate;
 
 bool same(double ax, double ay, double bx, double by) {
   return std::fabs(ax - bx) < kTol && std::fabs(ay - by) < kTol;
@@ -38,7 +37,7 @@ bool same(const Pt& a, const Pt& b) { return same(a.x, a.y, b.x, b.y); }
 // one of the study points in use.
 bool block_used(const Quaywall& q, int b) {
   if (q.in.blk[b].type < 0) return false;
-  for (int j = 0; j < study_points(q); ++j) {
+  for (int j = 0; j < points_in_use(q); ++j) {
     if (q.in.pt[j].blk_on[b] == 1) return true;
   }
   return false;
@@ -120,12 +119,6 @@ void clear(BackFaceProfile& pf) {
   pf.npf = 0;
 }
 
-struct Candidate {
-  Pt p;
-  int blk = 0;
-  int vtx = 0;  // vertex after the crossing or the transfer point
-};
-
 // The start of the walk on the chosen candidates of one vertical line.
 Candidate choose_start(const std::vector<Candidate>& cand, const Blocks& bs) {
   // a. the highest crossing; the first one at that level stands provisionally.
@@ -153,7 +146,66 @@ Candidate choose_start(const std::vector<Candidate>& cand, const Blocks& bs) {
   return cand[pick];
 }
 
+// The transfer candidates along the segment P->N of the walk on block b: the
+// points where it meets the outline of another block in use, blocks in index
+// order and edges in outline order.
+std::vector<Candidate> crossings(const Blocks& bs, int b, Pt p, Pt n) {
+  std::vector<Candidate> cand;
+  for (int ob : bs.used) {
+    if (ob == b) continue;
+    const Outline& oo = bs.out[ob];
+    for (int j = oo.first; j < oo.end; ++j) {
+      const Pt& a = oo.at(j);
+      const int bi = oo.next(j);
+      const Pt& e = oo.at(bi);
+      Pt at;
+      if (bk_cross(p, n, a, e, &at)) cand.push_back({at, ob, bi, e});
+    }
+  }
+  return cand;
+}
+
 }  // namespace
+
+bool bk_cross(BkPoint p, BkPoint n, BkPoint a, BkPoint e, BkPoint* at) {
+  if (same(a, p) || same(e, p) || same(e, n)) return false;
+  if (same(a, n)) {
+    *at = n;
+    return true;
+  }
+  Pt ip;
+  const int r = common::line_cross(p.x, p.y, n.x, n.y, a.x, a.y, e.x, e.y, &ip.x, &ip.y);
+  const bool on_a = (r == 0 || r == 2) && same(ip, a);
+  const bool on_n = (r == 0 || r == 1) && same(ip, n);
+  if (!on_a && !on_n) return false;
+  *at = ip;
+  return true;
+}
+
+std::size_t bk_turn(BkPoint p, const std::vector<BkCandidate>& cand) {
+  double dmin = 999.9;
+  for (const Candidate& c : cand) {
+    const double d = std::hypot(c.p.x - p.x, c.p.y - p.y);
+    if (d <= dmin) dmin = d;
+  }
+  // The outline that turns most to the left: the upper envelope.
+  double best = 0.0;
+  std::size_t pick = cand.size() - 1;  // every angle is positive; kept for safety
+  for (std::size_t k = 0; k < cand.size(); ++k) {
+    const Candidate& c = cand[k];
+    if (std::fabs(std::hypot(c.p.x - p.x, c.p.y - p.y) - dmin) >= kTol) continue;
+    const Pt& w = c.next;
+    const double a1 = std::atan2(p.y - c.p.y, p.x - c.p.x);
+    const double a2 = std::atan2(w.y - c.p.y, w.x - c.p.x);
+    double turn = 2.0 * kPi - (a1 - a2);
+    if (turn > 2.0 * kPi) turn -= 2.0 * kPi;
+    if (turn >= best) {
+      best = turn;
+      pick = k;
+    }
+  }
+  return pick;
+}
 
 int bk_start(Quaywall& q, int* blk, int* vtx, double* sx, double* sy) {
   const Blocks bs = blocks_of(q);
@@ -179,6 +231,7 @@ int bk_start(Quaywall& q, int* blk, int* vtx, double* sx, double* sy) {
         c.p = {common::rnd_unit(px, 0.001, 0), common::rnd_unit(py, 0.001, 0)};
         c.blk = b;
         c.vtx = o.next(k);
+        c.next = e;
         cand.push_back(c);
       }
     }
@@ -241,55 +294,14 @@ int bk_trace(Quaywall& q, int pt) {
       Pt nv = o.at(k);
       if (same(nv, p)) p = o.at(o.prev(v));
 
-      // Points where the segment P->N meets the outline of another block.
-      std::vector<Candidate> cand;
-      for (int ob : bs.used) {
-        if (ob == b) continue;
-        const Outline& oo = bs.out[ob];
-        for (int j = oo.first; j < oo.end; ++j) {
-          const Pt& a = oo.at(j);
-          const int bi = oo.next(j);
-          const Pt& e = oo.at(bi);
-          if (same(a, p) || same(e, p) || same(e, nv)) continue;
-          if (same(a, nv)) {
-            cand.push_back({nv, ob, bi});
-            continue;
-          }
-          Pt ip;
-          const int r = common::line_cross(p.x, p.y, nv.x, nv.y, a.x, a.y, e.x, e.y, &ip.x, &ip.y);
-          const bool on_a = (r == 0 || r == 2) && same(ip, a);
-          const bool on_n = (r == 0 || r == 1) && same(ip, nv);
-          if (on_a || on_n) cand.push_back({ip, ob, bi});
-        }
-      }
-
+      const std::vector<Candidate> cand = crossings(bs, b, p, nv);
       if (cand.empty()) {
         append(pf, nv.x, nv.y);
         done = end_tests();
         p = nv;
         continue;
       }
-      double dmin = 999.9;
-      for (const Candidate& c : cand) {
-        const double d = std::hypot(c.p.x - p.x, c.p.y - p.y);
-        if (d <= dmin) dmin = d;
-      }
-      // The outline that turns most to the left: the upper envelope.
-      double best = 0.0;
-      const Candidate* pick = nullptr;
-      for (const Candidate& c : cand) {
-        if (std::fabs(std::hypot(c.p.x - p.x, c.p.y - p.y) - dmin) >= kTol) continue;
-        const Pt& w = bs.out[c.blk].at(c.vtx);
-        const double a1 = std::atan2(p.y - c.p.y, p.x - c.p.x);
-        const double a2 = std::atan2(w.y - c.p.y, w.x - c.p.x);
-        double turn = 2.0 * kPi - (a1 - a2);
-        if (turn > 2.0 * kPi) turn -= 2.0 * kPi;
-        if (turn >= best) {
-          best = turn;
-          pick = &c;
-        }
-      }
-      if (pick == nullptr) pick = &cand.back();  // every angle is positive; kept for safety
+      const Candidate* pick = &cand[bk_turn(p, cand)];
       append(pf, pick->p.x, pick->p.y);
       done = end_tests();
       p = pick->p;
@@ -344,7 +356,7 @@ int bk_extend(Quaywall& q, int pt) {
     append(pf, kFarX, pf.y[last] + slope * (kFarX - pf.x[last]));
   }
 
-  const int lc = load_case(q);
+  const int lc = surcharge_column(q.cs);
   for (int i = 0; i < pf.npf; ++i) {
     pf.q[i] = kNoLoad;
     for (int z = 0; z < 3; ++z) {
@@ -378,7 +390,7 @@ int bk_extend(Quaywall& q, int pt) {
 
 int set_strip(Quaywall& q) {
   SurchargeStrip& st = q.strip;
-  const int n_pt = study_points(q);
+  const int n_pt = points_in_use(q);
   clear(q.prof);
   if (n_pt > 0) {
     bk_trace(q, n_pt - 1);
@@ -416,7 +428,7 @@ int set_strip(Quaywall& q) {
   try {
     st.nstrip = n;
     for (std::vector<double>* a : {&st.x1, &st.y1, &st.x2, &st.y2, &st.q}) a->assign(size, 0.0);
-    for (int i = 0; i < n_pt && i < static_cast<int>(q.jk.size()); ++i) {
+    for (int i = 0; i < n_pt; ++i) {
       WallSurcharge& w = q.jk[i];
       for (std::vector<double>* a : {&w.q, &w.b, &w.v, &w.x, &w.mv, &w.h, &w.y, &w.mh}) a->assign(size, 0.0);
     }

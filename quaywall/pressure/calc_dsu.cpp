@@ -4,7 +4,6 @@
 //   p = 7/8 k w sqrt(H y),  P = 7/12 k w sqrt(H) y^1.5,  arm 0.4 y above the plane.
 // When the water stands above the crest, the part above the crest does not
 // act on the wall and is deducted.
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -117,7 +116,7 @@ int wr_dsu(Quaywall& q, platform::TextWriter& list) {
     } else {
       common::pdt_form_drw(list, common::kSamePage, "KBW_DS3.PFM", "KBW_DS3.PZK");
     }
-    common::pdt_field(list, 0, "%s < %+7.3fm 面 >", pt_label(q, i).c_str(), q.in.pt[i].y);
+    common::pdt_field(list, 0, "%s < %+7.3fm 面 >", point_label(q, i).c_str(), q.in.pt[i].y);
     if (r.kind == 0) continue;
     depth_fields(q, r, list);
     if (r.kind == 2) crest_fields(r, q.g[i], list);
@@ -138,8 +137,8 @@ int calc_dsu(Quaywall& q) {
     platform::stop_error(msg);
   }
   char name[32];
-  std::snprintf(name, sizeof name, "KBW%1d2DSA.PDT", q.cs.cond + 2 * q.cs.tide);
-  int c = q.cs.tide * 2 + q.cs.cond;
+  const int c = design_case(q.cs);
+  std::snprintf(name, sizeof name, "KBW%1d2DSA.PDT", c);
   platform::TextWriter list;
   common::pdt_create(list, name, q.in.job, "動水圧　　　　　 %s", q.cs.case_cap[c]);
   dsu_pt(q);

@@ -21,7 +21,8 @@ std::string field_text(const char* s, std::size_t size) { return std::string(s, 
 // The given pressures of the case: intensities by layer after the R.W.L.
 // split (their levels are not consulted), or resultants.
 void given_pressures(Quaywall& q, int c) {
-  for (int i = 0; i < study_points(q) && i < common::kDapPoints; ++i) {
+  static_assert(common::kDapPoints >= common::kMaxPoints, "the given pressures hold every study point in use");
+  for (int i = 0; i < points_in_use(q); ++i) {
     const common::EarthPressureInput& e = q.in.dap[c][i];
     if (q.in.dc.dap_mode == 1) {
       const common::StudyPoint& p = q.in.pt[i];
@@ -62,19 +63,8 @@ void section(platform::TextWriter& list, int page, const char* form, const char*
 
 }  // namespace
 
-std::string page_name(const Quaywall& q, const char* prefix, int i) {
-  char name[32];
-  std::snprintf(name, sizeof name, "%s%1d%c.PFM", prefix, case_digit(q), 'A' + i);
-  return name;
-}
-
 void point_line(platform::TextWriter& page, const Quaywall& q, int i, const char* tail) {
-  const double y = q.in.pt[i].y;
-  if (q.in.dc.sec_name == 0) {
-    common::pfm_line(page, "    %c点 < %+7.3fm 面 >%s", 'a' + i, y, tail);
-  } else {
-    common::pfm_line(page, "    %s%d < %+7.3fm 面 >%s", q.cs.sec_pfx, i + 1, y, tail);
-  }
+  common::pfm_line(page, "%s%s", point_heading(q, i).c_str(), tail);
 }
 
 void open_point_page(Quaywall& q, int i, platform::TextWriter& list, platform::TextWriter& page, const char* prefix,
@@ -95,7 +85,7 @@ int calc_ep(Quaywall& q) {
     platform::stop_error(text);
   }
   const int c = case_digit(q);
-  const int n_pt = study_points(q);
+  const int n_pt = points_in_use(q);
 
   if (mode != 2) {
     clr_ep(q);

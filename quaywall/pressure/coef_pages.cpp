@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "common/geometry.h"
 #include "common/print_data.h"
 #include "common/rounding.h"
 #include "quaywall/pressure/pressure.h"
@@ -14,7 +15,7 @@ namespace quaywall {
 
 namespace {
 
-constexpr double kDeg = 3.141592653589793 / 180.0;
+constexpr double kDeg = common::kPi / 180.0;
 
 int thick_layers(const common::StudyPoint& p) {
   int n = 0;
@@ -41,7 +42,7 @@ int last_thick(const common::StudyPoint& p) {
 int wr_kd(Quaywall& q, platform::TextWriter& list) {
   const common::DesignConditions& dc = q.in.dc;
   if (dc.kd_mode != 2 && dc.kd_mode != 3) return 0;
-  for (int i = 0; i < study_points(q); ++i) {
+  for (int i = 0; i < points_in_use(q); ++i) {
     const common::StudyPoint& p = q.in.pt[i];
     const EarthPressureRecord& d = q.d[i];
     auto below = [&](int j) { return layer_thick(p, j) && p.bk_y[j + 1] < dc.rwl; };
@@ -54,11 +55,7 @@ int wr_kd(Quaywall& q, platform::TextWriter& list) {
     for (int j = 0; j + 1 < p.n_bk; ++j) {
       if (!below(j)) continue;
       common::pfm_blank(page, 2);
-      if (dc.sec_name == 0) {
-        common::pfm_line(page, "      %c点 <%+7.3fm 面 >     土層%8.3f m", 'a' + i, p.y, p.bk_y[j + 1]);
-      } else {
-        common::pfm_line(page, "      %s%d <%+7.3fm 面 >     土層%8.3f m", q.cs.sec_pfx, i + 1, p.y, p.bk_y[j + 1]);
-      }
+      common::pfm_line(page, "      %s <%+7.3fm 面 >     土層%8.3f m", point_label(q, i).c_str(), p.y, p.bk_y[j + 1]);
       common::pfm_blank(page);
       if (dc.kd_mode == 3) {
         const KdStratum& s = q.strata[d.lay[j]];

@@ -5,21 +5,12 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/message_box.h"
 #include "platform/process.h"
 #include "quaywall/pressure/pressure.h"
 
 namespace quaywall {
 
 namespace {
-
-// A negative radicand: Yes goes on with the value the box names, No ends the
-// run and leaves mode.flg as it is.
-void ask_negative_root(const char* text) {
-  if (platform::message_box(text, "Waring", platform::kBoxYesNo, platform::kIconWarning) == platform::kAnswerNo) {
-    platform::stop_without_flag();
-  }
-}
 
 [[noreturn]] void bad_strata(int i, int j, const char* what) {
   char text[192];
@@ -32,7 +23,7 @@ void ask_negative_root(const char* text) {
 int calc_ka(double beta, double phi, double delta, double psi, double theta, double* ka) {
   double r = std::sin(phi + delta) * std::sin(phi - beta - theta) / (std::cos(psi + delta + theta) * std::cos(psi - beta));
   if (r < 0.0) {
-    ask_negative_root("主働土圧係数計算式の√内が負の値になりました．\n\n      0.0として計算を続行しますか？");
+    platform::warn_or_stop("主働土圧係数計算式の√内が負の値になりました．\n\n      0.0として計算を続行しますか？");
     r = 0.0;
   }
   const double c = std::cos(phi - psi - theta);
@@ -45,7 +36,7 @@ int calc_ka(double beta, double phi, double delta, double psi, double theta, dou
 int calc_zeta(double beta, double phi, double delta, double psi, double theta, double* zeta) {
   double r = std::sin(phi + delta) * std::cos(psi + delta + theta) / (std::sin(phi - beta - theta) * std::cos(psi - beta));
   if (r < 0.0) {
-    ask_negative_root(
+    platform::warn_or_stop(
         "砂質土主働崩壊角計算式の√内が負の値になりました．\n\n        主働崩壊角を0.0として計算を続行しますか？");
     r = -1.0;
   }
@@ -53,7 +44,7 @@ int calc_zeta(double beta, double phi, double delta, double psi, double theta, d
     // φ + δ and φ − β − θ both zero, a layer without friction under a level
     // surface in the normal case: the radicand 0/0 has no value, and the
     // angle is asked for like that of a negative radicand.
-    ask_negative_root(
+    platform::warn_or_stop(
         "砂質土主働崩壊角計算式の√内が定まりません (φ+δ = 0, φ-β-θ = 0)．\n\n        主働崩壊角を0.0として計算を続行しますか？");
     r = -1.0;
   }

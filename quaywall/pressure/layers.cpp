@@ -3,8 +3,8 @@
 // strata table of the apparent seismic coefficient and the fill regions.
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
+#include "common/geometry.h"
 #include "common/rounding.h"
 #include "platform/process.h"
 #include "quaywall/pressure/pressure.h"
@@ -14,9 +14,9 @@ namespace quaywall {
 namespace {
 
 constexpr double kTol = 0.0001;
-constexpr double kPi = 3.141592653589793;
+using common::kPi;
 
-double rnd3(double v) { return common::rnd_unit(v, 0.001, 0); }
+using common::rnd3;
 
 // Splits the wall back at R.W.L.: the first segment that strictly contains
 // it gets a point of its own, and the soil of the split layer serves both
@@ -145,20 +145,14 @@ void fill_regions(const Quaywall& q, const common::StudyPoint& p, FillRegion& fr
 
 }  // namespace
 
-int study_points(const Quaywall& q) {
-  return std::min({std::clamp(q.in.dc.n_pt, 0, common::kMaxPoints), static_cast<int>(q.d.size())});
-}
-
 bool layer_thick(const common::StudyPoint& p, int j) { return std::fabs(p.bk_y[j] - p.bk_y[j + 1]) >= kTol; }
-
-int load_case(const Quaywall& q) { return q.cs.phase != 0 ? 4 : q.cs.cond + 2 * q.cs.tide; }
 
 // The fill shape is on exactly when the switch is 1, as every step that
 // draws or weighs the fill tests it.
 bool fill_shape(const Quaywall& q) { return q.in.fp.fill_on == 1; }
 
 int clr_ep(Quaywall& q) {
-  const int n = study_points(q);
+  const int n = points_in_use(q);
   for (int i = 0; i < n; ++i) q.d[i] = EarthPressureRecord{};
   const common::BackfillSoil& g = q.in.soil;
   for (int i = 0; i < n; ++i) {
@@ -179,7 +173,7 @@ int clr_ep(Quaywall& q) {
 
 int set_layer(Quaywall& q) {
   const double rwl = q.in.dc.rwl;
-  const int n = study_points(q);
+  const int n = points_in_use(q);
   for (int i = 0; i < n; ++i) {
     common::StudyPoint& p = q.in.pt[i];
     split_at_rwl(p, rwl);

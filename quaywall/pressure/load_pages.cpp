@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "common/geometry.h"
 #include "common/print_data.h"
 #include "quaywall/pressure/pressure.h"
 
@@ -14,7 +15,7 @@ namespace quaywall {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+using common::kPi;
 
 // A page group: study point i and the bottom end of layer L = q - 1.
 struct Group {
@@ -27,7 +28,7 @@ struct Group {
 // one (2). Layers of thickness 0 and wall backs without a layer give none.
 std::vector<Group> groups(const Quaywall& qw) {
   std::vector<Group> v;
-  const int n = study_points(qw);
+  const int n = points_in_use(qw);
   const int mode = qw.in.opt.q_multi;
   for (int i = mode == 2 ? n - 1 : 0; i >= 0 && i < n; ++i) {
     const common::StudyPoint& p = qw.in.pt[i];
@@ -50,8 +51,7 @@ void caption_and_angles(const Quaywall& qw, const Group& gr, platform::TextWrite
   const int mode = qw.in.opt.q_multi;
   if (mode != 2) {
     char cap[160];
-    int len = qw.in.dc.sec_name == 0 ? std::snprintf(cap, sizeof cap, "%c点 <%+8.3fm 面 >", 'a' + gr.i, p.y)
-                                     : std::snprintf(cap, sizeof cap, "%s%d <%+8.3fm 面 >", qw.cs.sec_pfx, gr.i + 1, p.y);
+    int len = std::snprintf(cap, sizeof cap, "%s <%+8.3fm 面 >", point_label(qw, gr.i).c_str(), p.y);
     if (mode == 0 && len >= 0 && static_cast<std::size_t>(len) < sizeof cap) {
       std::snprintf(cap + len, sizeof cap - len, "   土層レベル[%+8.3fm]", p.bk_y[gr.q]);
     }

@@ -4,9 +4,9 @@
 // seismic angle θ and the failure angles of the wedges. Below R.W.L. the
 // apparent seismic coefficient depends on ω, and ω on ζ through the wedge, so
 // the seismic pass iterates on ω layer by layer.
-#include <algorithm>
 #include <cmath>
 
+#include "common/geometry.h"
 #include "common/rounding.h"
 #include "platform/message_box.h"
 #include "platform/process.h"
@@ -16,7 +16,7 @@ namespace quaywall {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+using common::kPi;
 constexpr double kDeg = kPi / 180.0;     // degrees to radians: the factor π/180
 constexpr double kToDeg = 180.0 / kPi;  // radians to degrees: the factor 180/π
 constexpr int kMaxPasses = 50;
@@ -37,7 +37,7 @@ LayerAngles angles(const Quaywall& q, int i, int j) {
 void zone_scan(Quaywall& q, int i) {
   const common::SurchargeZone& sz = q.in.sz;
   const double x0 = q.in.pt[i].bk_x[0];
-  const int lc = load_case(q);
+  const int lc = surcharge_column(q.cs);
   q.cs.multi_zone = 0;
   q.omega_u = 0.0;
   for (int z = 0; z < 3; ++z) {
@@ -66,7 +66,7 @@ bool lowest_omega(const Quaywall& q, int i, double* omega) {
 // One ω for the whole wall back (q_multi 1: per study point, 2: the last
 // study point's for all), taken at the lowest earth pressure point.
 void spread_by_q_multi(Quaywall& q) {
-  const int n = study_points(q);
+  const int n = points_in_use(q);
   const int mode = q.in.opt.q_multi;
   if (n == 0 || (mode != 1 && mode != 2)) return;
   double last = 0.0;
@@ -113,7 +113,7 @@ void iterate_layer(Quaywall& q, int i, int j) {
 // study point after its zone scan.
 template <class F>
 void each_layer(Quaywall& q, F layer) {
-  for (int i = 0; i < study_points(q); ++i) {
+  for (int i = 0; i < points_in_use(q); ++i) {
     zone_scan(q, i);
     const common::StudyPoint& p = q.in.pt[i];
     for (int j = 0; j + 1 < p.n_bk; ++j) {
@@ -155,7 +155,7 @@ int calc_ka1(Quaywall& q) {
   // Final pass, every layer: k from the kept ω, rounded, then θ from the
   // rounded k, ζ and Ka from the rounded θ.
   const common::DesignConditions& dc = q.in.dc;
-  for (int i = 0; i < study_points(q); ++i) {
+  for (int i = 0; i < points_in_use(q); ++i) {
     const common::StudyPoint& p = q.in.pt[i];
     EarthPressureRecord& d = q.d[i];
     for (int j = 0; j + 1 < p.n_bk; ++j) {

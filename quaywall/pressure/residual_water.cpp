@@ -14,7 +14,7 @@ namespace quaywall {
 
 namespace {
 
-double rnd3(double v) { return common::rnd_unit(v, 0.001, 0); }
+using common::rnd3;
 
 enum Shape { kTriangle = 0, kRectangle = 1, kTrapezoid = 2 };
 
@@ -36,9 +36,17 @@ void row(ResidualWaterRecord& z, int kind, double p, double h, double arm) {
   z.yw[r] = arm;
 }
 
-}  // namespace
+// What the page of a study point needs beside its record: the state, and
+// the two water levels that the page of state 1 shows.
+struct ResidualWater {
+  int st = 0;
+  double r = 0;  // R.W.L.
+  double f = 0;  // the front water level
+};
 
-int calc_zsu(Quaywall& q, int i, platform::TextWriter& list) {
+// The state of study point i in the case and, when the pressure acts, its
+// pieces and rows in zsu[i]; the sums in g[i].
+ResidualWater residual_water(Quaywall& q, int i) {
   const common::StudyPoint& p = q.in.pt[i];
   const common::DesignConditions& dc = q.in.dc;
   const CaseState& cs = q.cs;
@@ -52,34 +60,18 @@ int calc_zsu(Quaywall& q, int i, platform::TextWriter& list) {
   const double c = cs.crown_lvl;
   const double gw = dc.gw;
 
-  const std::string name = page_name(q, "M_ZAN", i);
-  list.printf("$0  %s\n", name.c_str());
-  platform::TextWriter page;
-
   const bool not_considered = cs.phase != 0 ? q.in.wave.rw_sw[cs.wave_no] != 0 : cs.tide == 1;
   const double top = c >= r ? r : c;
   if (not_considered) {
     z.st = 0;
     g.pw = g.mpw = 0.0;
-    common::pfm_create(page, name.c_str(), 3);
-    common::pfm_blank(page, 2);
-    point_line(page, q, i, "    残留水圧は考慮しない");
   } else if (rnd3(r - f) <= 0.0) {
     z.st = 1;
     g.pw = g.mpw = 0.0;
-    common::pfm_create(page, name.c_str(), 5);
-    common::pfm_blank(page, 2);
-    point_line(page, q, i);
-    common::pfm_line(page, "   水位差が0.0のため、この検討面で残留水圧は作用しない");
-    common::pfm_line(page, "     R.W.L = %+7.3f    前面水位 = %+7.3f", r, f);
   } else if (top <= b) {
     z.st = 2;
     z.n = z.nr = 0;
     g.pw = g.mpw = 0.0;
-    common::pfm_create(page, name.c_str(), 4);
-    common::pfm_blank(page, 2);
-    point_line(page, q, i);
-    common::pfm_line(page, "   この検討面で残留水圧は作用しない");
   } else {
     z.st = 3;
     z.n = z.nr = 0;
@@ -115,6 +107,33 @@ int calc_zsu(Quaywall& q, int i, platform::TextWriter& list) {
       g.pw += z.pwf[k];
       g.mpw += z.mw[k];
     }
+  }
+  return {z.st, r, f};
+}
+
+// The page M_ZAN<c><P>.PFM of study point i in its state, announced in the list.
+void residual_page(const Quaywall& q, int i, const ResidualWater& w, platform::TextWriter& list) {
+  const ResidualWaterRecord& z = q.zsu[i];
+  const ForceSummary& g = q.g[i];
+  const std::string name = page_name(q, "M_ZAN", i);
+  list.printf("$0  %s\n", name.c_str());
+  platform::TextWriter page;
+  if (w.st == 0) {
+    common::pfm_create(page, name.c_str(), 3);
+    common::pfm_blank(page, 2);
+    point_line(page, q, i, "    残留水圧は考慮しない");
+  } else if (w.st == 1) {
+    common::pfm_create(page, name.c_str(), 5);
+    common::pfm_blank(page, 2);
+    point_line(page, q, i);
+    common::pfm_line(page, "   水位差が0.0のため、この検討面で残留水圧は作用しない");
+    common::pfm_line(page, "     R.W.L = %+7.3f    前面水位 = %+7.3f", w.r, w.f);
+  } else if (w.st == 2) {
+    common::pfm_create(page, name.c_str(), 4);
+    common::pfm_blank(page, 2);
+    point_line(page, q, i);
+    common::pfm_line(page, "   この検討面で残留水圧は作用しない");
+  } else {
     common::pfm_create(page, name.c_str(), z.nr + 9);
     common::pfm_blank(page, 2);
     point_line(page, q, i);
@@ -130,6 +149,12 @@ int calc_zsu(Quaywall& q, int i, platform::TextWriter& list) {
     common::pfm_line(page, "   └──┴──────────┴─────┴───┴──────┘");
   }
   common::pfm_close(page);
+}
+
+}  // namespace
+
+int calc_zsu(Quaywall& q, int i, platform::TextWriter& list) {
+  residual_page(q, i, residual_water(q, i), list);
   return 0;
 }
 

@@ -3,9 +3,9 @@
 // and vertical components with their arms and moments about the study point,
 // summed into the force summary.
 #include <cmath>
-#include <string>
 #include <vector>
 
+#include "common/geometry.h"
 #include "common/print_data.h"
 #include "common/rounding.h"
 #include "quaywall/pressure/pressure.h"
@@ -14,9 +14,9 @@ namespace quaywall {
 
 namespace {
 
-constexpr double kDeg = 3.141592653589793 / 180.0;
+constexpr double kDeg = common::kPi / 180.0;
 
-double rnd3(double v) { return common::rnd_unit(v, 0.001, 0); }
+using common::rnd3;
 
 // An ordinate that takes part: end k of a layer of non-zero thickness whose
 // intensity counts.

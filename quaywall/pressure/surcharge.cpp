@@ -15,7 +15,7 @@ namespace quaywall {
 namespace {
 
 constexpr double kTol = 0.0001;
-constexpr double kPi = 3.141592653589793;
+using common::kPi;
 constexpr double kDeg = kPi / 180.0;
 
 struct Pt {
@@ -42,7 +42,7 @@ struct Piece {
 // left of x0 (1), within x0..xr (2) or right of xr (3).
 std::vector<Piece> zone_pieces(const Quaywall& q, double x0, double xr) {
   const common::SurchargeZone& sz = q.in.sz;
-  const int lc = load_case(q);
+  const int lc = surcharge_column(q.cs);
   auto cls = [&](double e) { return e < x0 ? 1 : (e <= xr ? 2 : 3); };
   std::vector<Piece> out;
   for (int z = 0; z < 3; ++z) {
@@ -77,7 +77,7 @@ double zone_at_top(const Quaywall& q, double x0, bool acting_only) {
   for (int z = 0; z < 3; ++z) {
     if (acting_only && q.cs.zone_on[z] == 0) continue;
     if (!acting_only && std::fabs(sz.x1[z] - sz.x2[z]) < kTol) continue;
-    if (sz.x1[z] <= x0 && x0 < sz.x2[z]) return sz.q[z][load_case(q)];
+    if (sz.x1[z] <= x0 && x0 < sz.x2[z]) return sz.q[z][surcharge_column(q.cs)];
   }
   return 0.0;
 }

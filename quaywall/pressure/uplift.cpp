@@ -41,7 +41,7 @@ int calc_pu(Quaywall& q, int i, platform::TextWriter& list) {
   NegativePressureRecord& r = q.ha[i];
   const common::UpliftToe& toe = q.in.toe[i];
   const double y = q.in.pt[i].y;
-  const std::string label = pt_label(q, i);
+  const std::string label = point_label(q, i);
   g.pu = 0;
   g.mpu = 0;
 

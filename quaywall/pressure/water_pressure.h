@@ -1,20 +1,14 @@
 #pragma once
 // Routines of the dynamic water pressure, negative wave pressure and negative
 // uplift steps, used inside the pressure subsystem and by its tests.
-#include <string>
-
 #include "common/rounding.h"
 #include "platform/text_file.h"
 #include "quaywall/state.h"
 
 namespace quaywall {
 
-// A quantity of these steps rounded to 0.001 (mode 0).
-inline double rnd3(double v) { return common::rnd_unit(v, 0.001, 0); }
-
-// Name of study point i in the page captions: "a点", "b点", ... or, with
-// numbered captions, the prefix and the number ("Sec.1", ...).
-std::string pt_label(const Quaywall& q, int i);
+// Quantities of these steps are rounded to 0.001 to the nearest.
+using common::rnd3;
 
 // ---- dynamic water pressure (動水圧), Westergaard
 

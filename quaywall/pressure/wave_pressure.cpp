@@ -3,10 +3,10 @@
 // standing-wave (trough) or breaking-wave form cut at the crest, its cut at
 // every study plane, the force and moment above each plane, and the list
 // KBW<c>2HAT.PDT with its pages. The negative uplift is in uplift.cpp.
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
+#include "common/geometry.h"
 #include "common/print_data.h"
 #include "platform/process.h"
 #include "quaywall/drawing/steps.h"
@@ -17,8 +17,8 @@ namespace quaywall {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-constexpr double kTwoPi = 6.283185307179586;
+using common::kPi;
+constexpr double kTwoPi = 2 * kPi;
 constexpr double kGravity = 9.8;
 constexpr double kSameLevel = 0.0001;  // a plane this close to a segment end lies on it
 constexpr double kNoPressure = 0.00001;
@@ -307,7 +307,7 @@ int calc_hp(Quaywall& q, int i, platform::TextWriter& list) {
   NegativePressureRecord& r = q.ha[i];
   ForceSummary& g = q.g[i];
   const double y = q.in.pt[i].y;
-  const std::string label = pt_label(q, i);
+  const std::string label = point_label(q, i);
   char name[32];
   std::snprintf(name, sizeof name, "M_HAT%1d%c.PFM", q.cs.wave_no, 'A' + i);
   platform::TextWriter page;

@@ -4,13 +4,24 @@
 // printed weight terms and the guards of the capacity formulas.
 #include <vector>
 
+#include "common/geometry.h"
 #include "platform/text_file.h"
 #include "quaywall/state.h"
 
 namespace quaywall {
 
-constexpr double kPi = 3.141592653589793;
-constexpr double kSpread = 0.5235987755982988;  // the 30° of the load spread, π/6
+using common::kPi;
+constexpr double kSpread = kPi / 6;  // the 30° of the load spread
+
+// The depths of a clay section (kind 3), where the clay itself lies below the
+// mound: its mound thickness and embedment are dn1 and dn2, so ds1 := dn1 and
+// ds2 := dn2. The input model keeps the change for the rest of the run. Other
+// kinds are left as they are.
+inline void clay_depths(common::GroundSection& sec) {
+  if (sec.kind != 3) return;
+  sec.ds1 = sec.dn1;
+  sec.ds2 = sec.dn2;
+}
 
 // Spread angles of the reaction of a work area: θ1 on the toe side, θ2 on the
 // heel side (radians) and in degrees for the pages. A uniform base reaction
@@ -68,6 +79,35 @@ int lay_react2(Quaywall& q, platform::TextWriter& list, int i, int k, BearingWor
 int qa_sand(Quaywall& q, platform::TextWriter& list, int i, int k, BearingWork& w, int b, int c);
 int qa_clay(Quaywall& q, platform::TextWriter& list, int i, int k, BearingWork& w, int b, int c);
 int qa_scp(Quaywall& q, platform::TextWriter& list, int i, int k, BearingWork& w, int b);
+
+// The coefficients of the capacity of clay: case 0 (no increase of the
+// cohesion) and 1, 2 by the ratio H/B under standards 2 and 3, case 3 the
+// practical formula of standard 1 with its ratio k·B/c0.
+struct ClayCase {
+  int f = 0;
+  double a = 0, b = 0;
+  double ratio = 0;  // H/B = c0/(k B') for cases 1 and 2, B' k/c0 for case 3
+};
+
+// The capacity of SCP-improved ground below study point i on section k, as
+// qa_scp computes it before writing its pages.
+struct ScpCapacity {
+  double fs = 0;                // the required safety factor of the case
+  double width = 0, p = 0;      // the loaded width on the improved ground and the reaction on it
+  int m = 0;                    // where R.W.L. stands, cases 1 to 4 with a sand layer, 5 to 7 without
+  double dry_m = 0, dry_s = 0;  // the parts of the mound and of the sand layer above R.W.L.
+  double wq = 0;                // the weight over the improved ground
+  double qsp = 0;               // the share of the sand piles
+  double c0 = 0;                // the cohesion at the surface of the improved ground
+  ClayCase cc;                  // the formula of the share of the clay
+  double qcl = 0;               // the share of the clay between the piles
+  double gam = 0, gam_w = 0;    // the unit weights of the overburden beside the foundation
+  Split so;                     // and its split at R.W.L.
+  double qa = 0;                // the allowable capacity: the two shares and the overburden
+};
+// Like qa_scp it stops the run where the capacity has no value: a required
+// factor of 0 or less, no loaded width, clay beyond the practical formula.
+ScpCapacity scp_capacity(const Quaywall& q, int i, int k, const BearingWork& w);
 
 // Two-layer ground: the decision for sand and for clay (1 the reaction on the
 // mound bottom, 2 on the two-layer boundary) and the uniform reaction on the

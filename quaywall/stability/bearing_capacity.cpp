@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <utility>
 #include <vector>
 
 #include "common/print_data.h"
@@ -21,7 +20,7 @@ namespace {
 
 constexpr double kSame = 0.0001;  // two unit weights closer than this count as equal
 
-double rnd_up(double v) { return common::rnd_unit(v, 0.001, 2); }
+using common::rnd3_up;
 
 // The spread angle fields of a reaction page: H, V, θ1 and θ2, left out when
 // the reaction spreads without the inclination.
@@ -124,19 +123,16 @@ void ground_line(platform::TextWriter& list, int kind) {
 
 int mnd_react(Quaywall& q, platform::TextWriter& list, int i, int k, BearingWork& w, int b) {
   common::GroundSection& sec = q.in.sec[k];
-  if (sec.kind == 3) {  // clay: the layer below the mound is the clay itself
-    sec.ds1 = sec.dn1;
-    sec.ds2 = sec.dn2;
-  }
+  clay_depths(sec);
   const Spread a = spread(q, w);
   const double y = q.in.pt[i].y;
   const double zb = y - sec.ds1;
-  w.bw1[k] = rnd0((a.t1() + a.t2()) * sec.ds1 + w.bd);
+  w.bw1[k] = rnd3((a.t1() + a.t2()) * sec.ds1 + w.bd);
   need_width(w.bw1[k]);
   const Split s = rwl_split(y, sec.ds1, q.in.dc.rwl);
   const double wt = s.weight(sec.ga, sec.ga_w);
-  w.p1m[k] = rnd_up(w.bd / w.bw1[k] * w.p1 + wt);
-  w.p2m[k] = rnd_up(w.bd / w.bw1[k] * w.p2 + wt);
+  w.p1m[k] = rnd3_up(w.bd / w.bw1[k] * w.p1 + wt);
+  w.p2m[k] = rnd3_up(w.bd / w.bw1[k] * w.p2 + wt);
   w.an1[k] = kSpread + a.th1;
   w.an2[k] = kSpread - a.th2;
   w.p1m_sv[k] = w.p1m[k];
@@ -175,12 +171,12 @@ int lay_react(Quaywall& q, platform::TextWriter& list, int i, int k, BearingWork
   const Spread a = spread(q, w);
   const double zb = q.in.pt[i].y - sec.ds1;
   const double zl = zb - sec.dn1;
-  w.bw2[k] = rnd0((a.t1() + a.t2()) * sec.dn1 + w.bw1[k]);
+  w.bw2[k] = rnd3((a.t1() + a.t2()) * sec.dn1 + w.bw1[k]);
   need_width(w.bw2[k]);
   const Split s = rwl_split(zb, sec.dn1, q.in.dc.rwl);
   const double wt = s.weight(sec.gb, sec.gb_w);
-  w.p1l[k] = rnd_up(w.bw1[k] / w.bw2[k] * w.p1m[k] + wt);
-  w.p2l[k] = rnd_up(w.bw1[k] / w.bw2[k] * w.p2m[k] + wt);
+  w.p1l[k] = rnd3_up(w.bw1[k] / w.bw2[k] * w.p1m[k] + wt);
+  w.p2l[k] = rnd3_up(w.bw1[k] / w.bw2[k] * w.p2m[k] + wt);
 
   lower_layer_form(list, a);
   common::pdt_field(list, 0, "%7.3lf", zl);
@@ -204,7 +200,7 @@ int lay_react2(Quaywall& q, platform::TextWriter& list, int i, int k, BearingWor
   const double rwl = q.in.dc.rwl;
   const double zb = y - sec.ds1;
   const double zl = zb - sec.dn1;
-  w.bw2[k] = rnd0((a.t1() + a.t2()) * (sec.ds1 + sec.dn1) + w.bd);
+  w.bw2[k] = rnd3((a.t1() + a.t2()) * (sec.ds1 + sec.dn1) + w.bd);
   need_width(w.bw2[k]);
 
   // The weight of the mound and the layer above the lower layer surface, as
@@ -238,8 +234,8 @@ int lay_react2(Quaywall& q, platform::TextWriter& list, int i, int k, BearingWor
   }
   double wt = 0.0;
   for (const Term& t : terms) wt += t.gam * t.t;
-  w.p1l[k] = rnd_up(w.bd / w.bw2[k] * w.p1 + wt);
-  w.p2l[k] = rnd_up(w.bd / w.bw2[k] * w.p2 + wt);
+  w.p1l[k] = rnd3_up(w.bd / w.bw2[k] * w.p1 + wt);
+  w.p2l[k] = rnd3_up(w.bd / w.bw2[k] * w.p2 + wt);
 
   lower_layer_form(list, a);
   common::pdt_field(list, 0, "%7.3lf", zl);

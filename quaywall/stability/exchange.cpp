@@ -3,7 +3,6 @@
 // detail-design file <prefix>.KSN, the prefix being the first line of DT_PATH.
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <string>
 
 #include "common/geometry.h"
@@ -17,7 +16,7 @@ namespace quaywall {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+using common::kPi;
 
 // The lowest-numbered used wall block of the type; -1 when there is none.
 int first_used(const Quaywall& q, int type) {
@@ -27,7 +26,7 @@ int first_used(const Quaywall& q, int type) {
   return -1;
 }
 
-double r3(double v) { return common::rnd_unit(v, 0.001, 0); }
+using common::rnd3;
 
 // Stores the negative wave pressure polyline, the uplift and the wave case
 // fields of the bottom study point c into the wave slot.
@@ -115,8 +114,8 @@ int get_lblk(Quaywall& q, int slot, const BrgWork& brg_work) {
     if (std::fabs(pt.bk_y[j] - pt.bk_y[j + 1]) < 0.0001) continue;
     for (int i = 0; i < 2; ++i) {
       double g = 1.0;
-      if (q.in.opt.ep_sep == 0) g = r3(std::cos((d.psi[j] + pt.soil.dlt[j][cond]) * kPi / 180.0));
-      k.ep_p[slot][m] = r3(g * d.pa[j][i]);
+      if (q.in.opt.ep_sep == 0) g = rnd3(std::cos((d.psi[j] + pt.soil.dlt[j][cond]) * kPi / 180.0));
+      k.ep_p[slot][m] = rnd3(g * d.pa[j][i]);
       k.ep_lvl[slot][m] = pt.bk_y[j + i];
       ++m;
     }
@@ -132,13 +131,13 @@ int get_lblk(Quaywall& q, int slot, const BrgWork& brg_work) {
   }
   double rw = dc.rwl;
   double y = pt.y;
-  if (r3(rw - lw) <= 0 || rw <= y) {
+  if (rnd3(rw - lw) <= 0 || rw <= y) {
     k.rw_n[slot] = 0;
   } else {
     double low = std::max(lw, y);
     k.rw_n[slot] = 2;
     k.rw_lvl[slot] = {rw, low};
-    k.rw_p[slot] = {0.0, r3((rw - low) * dc.gw)};
+    k.rw_p[slot] = {0.0, rnd3((rw - low) * dc.gw)};
   }
 
   const BearingWork& w = *brg_work[0];

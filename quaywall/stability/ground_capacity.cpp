@@ -19,7 +19,7 @@ namespace quaywall {
 
 namespace {
 
-double rnd_down(double v) { return common::rnd_unit(v, 0.001, 1); }
+using common::rnd3_down;
 
 // The verdict of a capacity check on the two given fields: equal passes.
 void verdict(platform::TextWriter& list, int field, double p, double qa) {
@@ -31,15 +31,6 @@ void verdict(platform::TextWriter& list, int field, double p, double qa) {
     common::pdt_field(list, field + 1, "ＯＵＴ");
   }
 }
-
-// The coefficients of the capacity of clay: case 0 (no increase of the
-// cohesion) and 1, 2 by the ratio H/B under standards 2 and 3, case 3 the
-// practical formula of standard 1 with its ratio k·B/c0.
-struct ClayCase {
-  int f = 0;
-  double a = 0, b = 0;
-  double ratio = 0;  // H/B = c0/(k B') for cases 1 and 2, B' k/c0 for case 3
-};
 
 ClayCase clay_case(int std_no, double kk, double width, double c0) {
   ClayCase c;
@@ -126,7 +117,7 @@ int qa_sand(Quaywall& q, platform::TextWriter& list, int i, int k, BearingWork& 
   }
   const Split sq = rwl_split(zt, t, rwl);
   const Split so = rwl_split(zb + sec.ds2, sec.ds2, rwl);  // overburden beside the foundation
-  w.qas[k] = rnd_down(1 / fs * (sec.beta_f * sec.gb_w * width * sec.nr + sq.weight(ga, ga_w) * sec.nq) +
+  w.qas[k] = rnd3_down(1 / fs * (sec.beta_f * sec.gb_w * width * sec.nr + sq.weight(ga, ga_w) * sec.nq) +
                       so.weight(sec.gc, sec.gc_w));
 
   if (from_n) {
@@ -171,14 +162,14 @@ int qa_clay(Quaywall& q, platform::TextWriter& list, int i, int k, BearingWork& 
   need_factor(fs, "粘性土地盤");
   const double y = q.in.pt[i].y;
   const double z = sec.kind == 2 ? y - sec.ds1 - sec.dn1 : y - sec.dn1;  // clay surface
-  const double c0 = rnd0(std::fabs(sec.c_lvl - z) * sec.k + sec.c);
+  const double c0 = rnd3(std::fabs(sec.c_lvl - z) * sec.k + sec.c);
   const Split so = rwl_split(z + sec.dn2, sec.dn2, q.in.dc.rwl);
   const double over = so.weight(sec.gc, sec.gc_w);
   const bool uniform = std_no != 1 && w.sw2[k] == 1;  // the reaction on the mound bottom
   const double width = uniform ? w.tl[7][k] + w.tl[8][k] : w.bw2[k];
   const double p = uniform ? w.tl[6][k] : w.p1l[k];
   const ClayCase cc = clay_case(std_no, sec.k, width, c0);
-  w.qac[k] = rnd_down(1 / fs * (cc.a * sec.k * width + cc.b * c0) + over);
+  w.qac[k] = rnd3_down(1 / fs * (cc.a * sec.k * width + cc.b * c0) + over);
 
   const char* one = "%6.3fx%6.3f";
   if (cc.f == 0) {
@@ -208,13 +199,14 @@ int qa_clay(Quaywall& q, platform::TextWriter& list, int i, int k, BearingWork& 
   return 0;
 }
 
-int qa_scp(Quaywall& q, platform::TextWriter& list, int i, int k, BearingWork& w, int /*b*/) {
+ScpCapacity scp_capacity(const Quaywall& q, int i, int k, const BearingWork& w) {
   const common::GroundSection& sec = q.in.sec[k];
-  const double fs = q.in.sf.fs_scp[q.cs.cond];
+  ScpCapacity s;
+  const double fs = s.fs = q.in.sf.fs_scp[q.cs.cond];
   need_factor(fs, "改良地盤");
   const bool on_sand = sec.kind == 4;  // a sand layer between the mound and the improved ground
-  const double width = on_sand ? w.bw2[k] : w.bw1[k];
-  const double p = on_sand ? w.p1l[k] : w.p1m[k];
+  const double width = s.width = on_sand ? w.bw2[k] : w.bw1[k];
+  s.p = on_sand ? w.p1l[k] : w.p1m[k];
   const double y = q.in.pt[i].y;
   const double rwl = q.in.dc.rwl;
   const double zb = y - sec.ds1;
@@ -222,10 +214,10 @@ int qa_scp(Quaywall& q, platform::TextWriter& list, int i, int k, BearingWork& w
 
   // The weight over the improved ground by where R.W.L. stands (cases 1 to 4
   // with the sand layer, 5 to 7 without).
-  int m;
-  double wq;
-  const double dry_m = y - rwl;   // dry part of the mound
-  const double dry_s = zb - rwl;  // dry part of the sand layer
+  int& m = s.m;
+  double& wq = s.wq;
+  const double dry_m = s.dry_m = y - rwl;   // dry part of the mound
+  const double dry_s = s.dry_s = zb - rwl;  // dry part of the sand layer
   if (on_sand) {
     if (rwl > y) {
       m = 1;
@@ -251,17 +243,27 @@ int qa_scp(Quaywall& q, platform::TextWriter& list, int i, int k, BearingWork& w
     wq = sec.ga * sec.ds1;
   }
   const double alpha = sec.alpha;
-  const double qsp = rnd0(1 / fs * alpha * (0.5 * sec.sp_gam * width * sec.sp_nr + wq * sec.sp_nq));
+  const double qsp = s.qsp = rnd3(1 / fs * alpha * (0.5 * sec.sp_gam * width * sec.sp_nr + wq * sec.sp_nq));
 
   const double z = on_sand ? zl : zb;  // surface of the improved ground
-  const double c0 = rnd0(std::fabs(sec.scp_c_lvl - z) * sec.scp_k + sec.scp_c);
-  const ClayCase cc = clay_case(q.in.dc.std, sec.scp_k, width, c0);
-  const double qcl = rnd0(1 / fs * (cc.a * sec.scp_k * width + cc.b * c0) * (1 - alpha));
+  const double c0 = s.c0 = rnd3(std::fabs(sec.scp_c_lvl - z) * sec.scp_k + sec.scp_c);
+  const ClayCase cc = s.cc = clay_case(q.in.dc.std, sec.scp_k, width, c0);
+  const double qcl = s.qcl = rnd3(1 / fs * (cc.a * sec.scp_k * width + cc.b * c0) * (1 - alpha));
 
-  const double gam = on_sand ? sec.gc : sec.ga;
-  const double gam_w = on_sand ? sec.gc_w : sec.ga_w;
-  const Split so = on_sand ? rwl_split(zl + sec.dn2, sec.dn2, rwl) : rwl_split(zb + sec.ds2, sec.ds2, rwl);
-  w.qac[k] = rnd_down(qsp + qcl + so.weight(gam, gam_w));
+  s.gam = on_sand ? sec.gc : sec.ga;
+  s.gam_w = on_sand ? sec.gc_w : sec.ga_w;
+  s.so = on_sand ? rwl_split(zl + sec.dn2, sec.dn2, rwl) : rwl_split(zb + sec.ds2, sec.ds2, rwl);
+  s.qa = rnd3_down(qsp + qcl + s.so.weight(s.gam, s.gam_w));
+  return s;
+}
+
+int qa_scp(Quaywall& q, platform::TextWriter& list, int i, int k, BearingWork& w, int /*b*/) {
+  const common::GroundSection& sec = q.in.sec[k];
+  const ScpCapacity s = scp_capacity(q, i, k, w);
+  w.qac[k] = s.qa;
+  const double fs = s.fs, width = s.width, alpha = sec.alpha, dry_m = s.dry_m, dry_s = s.dry_s;
+  const int m = s.m;
+  const ClayCase& cc = s.cc;
 
   // Share of the sand piles.
   auto common_fields = [&] {
@@ -280,7 +282,7 @@ int qa_scp(Quaywall& q, platform::TextWriter& list, int i, int k, BearingWork& w
     common_fields();
     common::pdt_field(list, 8, "%6.3f", m == 5 ? sec.ga_w : sec.ga);
     common::pdt_field(list, 9, "%6.3f", sec.ds1);
-    common::pdt_field(list, 10, "%8.3f", qsp);
+    common::pdt_field(list, 10, "%8.3f", s.qsp);
   } else if (m == 2 || m == 3) {
     common::pdt_form(list, common::kSamePage, "KBW_SCP5.PFM");
     common_fields();
@@ -293,7 +295,7 @@ int qa_scp(Quaywall& q, platform::TextWriter& list, int i, int k, BearingWork& w
       common::pdt_field(list, 9, "+%6.3fx%6.3f+%6.3fx%6.3f)x%6.2f)", sec.gb, dry_s, sec.gb_w, sec.dn1 - dry_s,
                         sec.sp_nq);
     }
-    common::pdt_field(list, 12, "%8.3f", qsp);
+    common::pdt_field(list, 12, "%8.3f", s.qsp);
   } else {
     common::pdt_form(list, common::kSamePage, "KBW_SCP1.PFM");
     common_fields();
@@ -304,16 +306,16 @@ int qa_scp(Quaywall& q, platform::TextWriter& list, int i, int k, BearingWork& w
     } else {
       common::pdt_field(list, 8, three, sec.ga, dry_m, sec.ga_w, sec.ds1 - dry_m, sec.sp_nq);
     }
-    common::pdt_field(list, 12, "%8.3f", qsp);
+    common::pdt_field(list, 12, "%8.3f", s.qsp);
   }
 
   // Share of the clay between the piles.
   if (cc.f == 0) {
     common::pdt_form(list, common::kSamePage, "KBW_SCP2.PFM");
     common::pdt_field(list, 0, "%4.1f", fs);
-    common::pdt_field(list, 1, "%6.3f", c0);
+    common::pdt_field(list, 1, "%6.3f", s.c0);
     common::pdt_field(list, 2, "%4.2f", alpha);
-    common::pdt_field(list, 3, "%8.3f", qcl);
+    common::pdt_field(list, 3, "%8.3f", s.qcl);
   } else {
     common::pdt_form(list, common::kSamePage, "KBW_SCP3.PFM");
     clay_ratio_line(list, cc);
@@ -322,19 +324,19 @@ int qa_scp(Quaywall& q, platform::TextWriter& list, int i, int k, BearingWork& w
     common::pdt_field(list, 3, "%4.1f", fs);
     common::pdt_field(list, 4, "%6.3f", sec.scp_k);
     common::pdt_field(list, 5, "%6.3f", width);
-    common::pdt_field(list, 6, "%7.3f", c0);
+    common::pdt_field(list, 6, "%7.3f", s.c0);
     common::pdt_field(list, 7, "%5.3f", alpha);
-    common::pdt_field(list, 8, "%8.3f", qcl);
+    common::pdt_field(list, 8, "%8.3f", s.qcl);
   }
 
   // The sum with the overburden beside the foundation.
   common::pdt_form(list, common::kSamePage, "KBW_SCP4.PFM");
-  common::pdt_field(list, 0, "%8.3f", qsp);
-  common::pdt_field(list, 1, "%8.3f", qcl);
-  weight_line(list, 2, so, gam, gam_w, "%6.3fx%6.3f", "%6.3fx%6.3f + %6.3fx%6.3f");
+  common::pdt_field(list, 0, "%8.3f", s.qsp);
+  common::pdt_field(list, 1, "%8.3f", s.qcl);
+  weight_line(list, 2, s.so, s.gam, s.gam_w, "%6.3fx%6.3f", "%6.3fx%6.3f + %6.3fx%6.3f");
   common::pdt_field(list, 4, "%8.3f", w.qac[k]);
-  common::pdt_field(list, 5, "%7.3f", p);
-  verdict(list, 6, p, w.qac[k]);
+  common::pdt_field(list, 5, "%7.3f", s.p);
+  verdict(list, 6, s.p, w.qac[k]);
   return 0;
 }
 

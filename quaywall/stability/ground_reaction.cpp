@@ -25,7 +25,7 @@ namespace {
 constexpr double kTwoThirds = 0.6666666666666666;
 
 // Away from zero to 0.001, the mode of ground reactions.
-double rnd_up(double v) { return common::rnd_unit(v, 0.001, 2); }
+using common::rnd3_up;
 
 // A reaction that came out negative, or that cannot be formed at all: the
 // bearing study and the reaction diagram of the case are cancelled, the run
@@ -43,7 +43,7 @@ bool finite(double v) { return std::isfinite(v); }
 }  // namespace
 
 int calc_react(Quaywall& q, BearingWork& w, int s, platform::TextWriter& list) {
-  const int n = point_count(q);
+  const int n = points_in_use(q);
   if (n < 1) return -1;
   const int i = n - 1;
   const ForceSummary& g = q.g[i];
@@ -61,8 +61,8 @@ int calc_react(Quaywall& q, BearingWork& w, int s, platform::TextWriter& list) {
   if (v == 0.0 || !(b > 0.0) || !finite(b) || !finite(h) || !finite(mr - md)) return cancel_bearing();
   const double lever = (mr - md) / v;
   if (!finite(lever)) return cancel_bearing();
-  const double d = rnd0(lever);
-  const double e = rnd0(b / 2 - d);
+  const double d = rnd3(lever);
+  const double e = rnd3(b / 2 - d);
   w.x = d;
   w.e = e;
   w.b = b;
@@ -88,8 +88,7 @@ int calc_react(Quaywall& q, BearingWork& w, int s, platform::TextWriter& list) {
                   "等分布として計算する場合は[いいえ]を選択し、設計条件を変更して再計算して下さい。\n"
                   "  X=%1.3f , B=%1.3f",
                   d, b);
-    int a = platform::message_box(text, "Waring", platform::kBoxYesNo, platform::kIconWarning);
-    if (a == platform::kAnswerNo) platform::stop_without_flag();
+    platform::warn_or_stop(text);
   }
   if (ecc_neg == 0 && (kind == 3 || kind == 4)) kind = 2;  // heel side taken as uniform
   w.kind = kind;
@@ -106,36 +105,36 @@ int calc_react(Quaywall& q, BearingWork& w, int s, platform::TextWriter& list) {
   switch (kind) {
     case 0:
     case 3:
-      w.p1 = rnd_up((6 * ae / b + 1) * v / b);
-      w.p2 = rnd_up((1 - 6 * ae / b) * v / b);
-      w.bd = rnd0(b);
+      w.p1 = rnd3_up((6 * ae / b + 1) * v / b);
+      w.p2 = rnd3_up((1 - 6 * ae / b) * v / b);
+      w.bd = rnd3(b);
       w.dd = kind == 0 ? d : w.xd;
       break;
     case 1:
-      w.p1 = rnd_up(v / d * kTwoThirds);
+      w.p1 = rnd3_up(v / d * kTwoThirds);
       w.p2 = 0.0;
-      w.bd = rnd0(3 * d);
+      w.bd = rnd3(3 * d);
       w.dd = d;
       break;
     case 2:
-      w.p1 = rnd_up(v / b);
+      w.p1 = rnd3_up(v / b);
       w.p2 = w.p1;
-      w.bd = rnd0(b);
+      w.bd = rnd3(b);
       w.dd = w.bd / 2;
       w.ee = 0.0;
       break;
     default:  // 4
-      w.p1 = rnd_up(v / w.xd * kTwoThirds);
+      w.p1 = rnd3_up(v / w.xd * kTwoThirds);
       w.p2 = 0.0;
-      w.bd = rnd0(3 * w.xd);
+      w.bd = rnd3(3 * w.xd);
       w.dd = w.xd;
       break;
   }
   // A base narrower than half a millimetre rounds to a loaded width of zero,
   // over which no equivalent uniform reaction can be formed.
   if (w.dd == 0) return cancel_bearing();
-  w.qd = rnd0(w.bd * (w.p1 + w.p2) / (4 * w.dd));
-  w.bd2 = rnd0(2 * w.dd);
+  w.qd = rnd3(w.bd * (w.p1 + w.p2) / (4 * w.dd));
+  w.bd2 = rnd3(2 * w.dd);
 
   common::pdt_form_drw(list, common::kSamePage, ecc_neg == 0 ? "KBW_HSJ0.PFM" : "KBW_HSJ5.PFM", "KBW_HSJ0.PZK");
   common::pdt_field(list, 0, "%10.3f", mr);
@@ -187,7 +186,7 @@ int calc_react(Quaywall& q, BearingWork& w, int s, platform::TextWriter& list) {
   common::pdt_form(list, common::kSamePage, "KBW_HSJ4.PFM");
   common::pdt_field(list, 0, "%8.3f", w.p1);
   common::pdt_field(list, 1, "%8.3f", qa_toe);
-  if (w.p1 <= qa_toe || (finite(qa_toe) && w.p1 == rnd0(qa_toe))) {
+  if (w.p1 <= qa_toe || (finite(qa_toe) && w.p1 == rnd3(qa_toe))) {
     common::pdt_field(list, 2, "≦");
     common::pdt_field(list, 3, "ＯＫ");
   } else {
@@ -202,7 +201,7 @@ int calc_react(Quaywall& q, BearingWork& w, int s, platform::TextWriter& list) {
 }
 
 int calc_bear(Quaywall& q, const BrgWork& brg_work) {
-  const int n = point_count(q);
+  const int n = points_in_use(q);
   if (n < 1) return -1;
   const CaseState& cs = q.cs;
   const common::DesignConditions& dc = q.in.dc;

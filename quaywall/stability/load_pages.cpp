@@ -12,6 +12,8 @@
 
 namespace quaywall {
 
+using common::PageText;
+
 namespace {
 
 using Row = std::array<double, common::kMaxForces>;
@@ -110,7 +112,7 @@ int wr_gai(Quaywall& q) {
   std::snprintf(name, sizeof name, "KBW%1d4GAI.PDT", case_digit(cs));
   platform::TextWriter list;
   open_section(list, q, name, cs.phase == 1 ? "その他の外力　　　[引波時 %s]" : "その他の外力　　 %s", "KBW_GAI.PFM");
-  for (int i = 0; i < point_count(q); ++i) wr_gai_pt(q, i, list);
+  for (int i = 0; i < points_in_use(q); ++i) wr_gai_pt(q, i, list);
   common::pdt_close(list);
   return 0;
 }
@@ -142,13 +144,13 @@ int wr_jsk(Quaywall& q) {
   const common::DesignConditions& dc = q.in.dc;
   if (dc.hsj_q == 0 && dc.ant_q == 0) return -1;
   int strips = 0;
-  for (int i = 0; i < point_count(q); ++i) strips += q.jk[i].n;
+  for (int i = 0; i < points_in_use(q); ++i) strips += q.jk[i].n;
   if (strips == 0) return -1;
   char name[32];
   std::snprintf(name, sizeof name, "KBW%1d4JSK.PDT", case_digit(cs));
   platform::TextWriter list;
   open_section(list, q, name, "上載荷重　　　　 %s", "KBW_JSK.PFM");
-  for (int i = 0; i < point_count(q); ++i) wr_jsk_pt(q, i, list);
+  for (int i = 0; i < points_in_use(q); ++i) wr_jsk_pt(q, i, list);
   common::pdt_close(list);
   return 0;
 }

@@ -53,7 +53,7 @@ int calc_b(Quaywall& q, int i) {
   StabilityResult& f = q.f[i];
   if (q.flg.zbqf_on != 0) {
     width = q.flg.zbqf_b;  // the base width given by the flag file ZBQF
-  } else if (width < kTol && (in.dc.std >= 3 || i == point_count(q) - 1)) {
+  } else if (width < kTol && (in.dc.std >= 3 || i == points_in_use(q) - 1)) {
     platform::stop_error("底面幅が計算できません。処理を中止します。");
   }
   f.b[0] = width;
@@ -77,20 +77,20 @@ int calc_jk(Quaywall& q, int i) {
     // Only strips that begin on the crown side of the wall back act on the wall.
     if (std::fabs(qs) < kTol || x1 >= back) continue;
     if (back < x2) {
-      y2 = rnd0(y1 + (y2 - y1) / (x2 - x1) * (back - x1));
+      y2 = rnd3(y1 + (y2 - y1) / (x2 - x1) * (back - x1));
       x2 = back;
     }
     jk.q[n] = qs;
     jk.b[n] = x2 - x1;
-    jk.v[n] = rnd0((x2 - x1) * qs);
-    jk.x[n] = rnd0((x2 + x1) * 0.5 - xp);
-    jk.mv[n] = rnd0(jk.v[n] * jk.x[n]);
+    jk.v[n] = rnd3((x2 - x1) * qs);
+    jk.x[n] = rnd3((x2 + x1) * 0.5 - xp);
+    jk.mv[n] = rnd3(jk.v[n] * jk.x[n]);
     jk.sv += jk.v[n];
     jk.smv += jk.mv[n];
     if (q.cs.cond == 1) {
-      jk.h[n] = rnd0(q.in.dc.kh_in * jk.v[n]);
-      jk.y[n] = rnd0((y2 + y1) / 2 - yp);
-      jk.mh[n] = rnd0(jk.h[n] * jk.y[n]);
+      jk.h[n] = rnd3(q.in.dc.kh_in * jk.v[n]);
+      jk.y[n] = rnd3((y2 + y1) / 2 - yp);
+      jk.mh[n] = rnd3(jk.h[n] * jk.y[n]);
       jk.sh += jk.h[n];
       jk.smh += jk.mh[n];
     } else {
@@ -128,13 +128,13 @@ int calc_sum(Quaywall& q, int i) {
     const common::OtherForce& fo = in.frc[r][slot];
     if (fo.v != 0.0) {
       sg.v[r] = fo.v;
-      sg.x[r] = rnd0(fo.x - pt.x);
-      sg.mv[r] = rnd0(fo.v * sg.x[r]);
+      sg.x[r] = rnd3(fo.x - pt.x);
+      sg.mv[r] = rnd3(fo.v * sg.x[r]);
     }
     if (fo.h != 0.0 && fo.y - pt.y > kTol) {
       sg.h[r] = fo.h;
-      sg.y[r] = rnd0(fo.y - pt.y);
-      sg.mh[r] = rnd0(fo.h * sg.y[r]);
+      sg.y[r] = rnd3(fo.y - pt.y);
+      sg.mh[r] = rnd3(fo.h * sg.y[r]);
     }
     g.v += sg.v[r];
     g.h += sg.h[r];
@@ -169,7 +169,7 @@ int calc_fs(Quaywall& q, int i) {
     const double b = f.b[s];
     f.fs_sl[s] = h == 0.0 ? 0.0 : common::rnd_unit(v * mu / h, 0.001, 1);
     if (q.in.dc.std >= 3) {
-      f.d[s] = v == 0.0 ? 0.0 : rnd0((mr - md) / v);
+      f.d[s] = v == 0.0 ? 0.0 : rnd3((mr - md) / v);
       f.e[s] = common::rnd_unit(b / 2 - f.d[s], 0.001, 2);
       f.ea[s] = common::rnd_unit(q.cs.cond == 0 ? b / 6 : b / 3, 0.001, 1);
     } else {
@@ -186,7 +186,7 @@ int calc_load(Quaywall& q) {
   // it reuses the normal case's weight and buoyancy; every other case turns
   // the sign itself, so that it is turned exactly once per tide level.
   const bool negate = cs.cond == 0 || q.in.dc.case_on[cs.tide][0] != 1;
-  for (int i = 0; i < point_count(q); ++i) {
+  for (int i = 0; i < points_in_use(q); ++i) {
     calc_b(q, i);
     calc_jk(q, i);
     if (negate) {

@@ -1,35 +1,16 @@
 #pragma once
-// Routines of the load, stability and bearing steps that are used only inside
-// this subsystem: the per-point load steps, the page writers and the bearing
-// steps below the wall base, and the small helpers they share (case digit,
-// load-case slot, point heading, page text).
+// Routines of the load, stability and bearing steps shared by the source
+// files of this folder: the per-point load steps, the page writers and the
+// bearing steps below the wall base.
 #include <string>
 
+#include "common/rounding.h"
 #include "platform/text_file.h"
 #include "quaywall/state.h"
 
 namespace quaywall {
 
 // ---------------------------------------------------------------- helpers
-
-// Slot of the other external forces of the case: 0 normal L.W.L., 1 seismic
-// L.W.L., 2 wave recession, 3 normal H.W.L., 4 seismic H.W.L.
-int load_slot(const CaseState& cs);
-
-// Other forces in use in the slot of the case (n_frc, kept within the 10
-// rows of a slot).
-int force_count(const Quaywall& q);
-
-// Study points in use (n_pt, kept within the capacity of the arrays).
-int point_count(const Quaywall& q);
-
-// The caption of study point i on the report pages, without a line end:
-// "    a点 < -12.000m 面 >", or with the numbered captions "    Sec.1 < ... >".
-std::string point_heading(const Quaywall& q, int i);
-
-// The caption of the case in list titles: the case caption, or the name of
-// the wave in a wave-recession case.
-const char* case_title(const Quaywall& q);
 
 // Creates the list of a report section: the title (title_fmt with the
 // caption of case_title), the list header, the fixed form of the section on
@@ -38,23 +19,7 @@ void open_section(platform::TextWriter& list, const Quaywall& q, const char* nam
                   const char* form);
 
 // Rounding to 0.001 to the nearest, the mode of arms, moments and levers.
-double rnd0(double v);
-
-// The text of a generated page, collected before the page is written so that
-// its count line always states the number of lines that follow.
-class PageText {
- public:
-  // Appends printf-formatted text; every "\n" in it ends a line.
-  void add(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
-  int lines() const;
-  const std::string& text() const { return text_; }
-
- private:
-  std::string text_;
-};
-
-// Writes the page file `name`: its name line, the count line and the text.
-void write_page(const char* name, const PageText& page);
+using common::rnd3;
 
 // ------------------------------------------------------------ load totals
 

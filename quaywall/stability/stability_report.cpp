@@ -15,6 +15,8 @@
 
 namespace quaywall {
 
+using common::PageText;
+
 namespace {
 
 // The totals of study point i without (s 0) or with (s 1) the surcharge on the wall.
@@ -223,7 +225,7 @@ int calc_stab(Quaywall& q) {
   platform::TextWriter list;
   open_section(list, q, name, cs.phase == 1 ? "壁体の安定検討　　[引波時 %s]" : "壁体の安定検討　 %s",
                std3 ? "KBW_ANT1.PFM" : "KBW_ANT0.PFM");
-  const int n = point_count(q);
+  const int n = points_in_use(q);
   for (int i = 0; i < n; ++i) {
     page(i, list, 0, 0);
     q.f[i].pg = 1;

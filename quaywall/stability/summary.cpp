@@ -85,7 +85,7 @@ void sk(platform::TextWriter& w, int x, int y, int size, const char* fmt, ...) {
 class SummarySheet {
  public:
   SummarySheet(const Quaywall& q, int c) : q_(q), r_(q.case_res[c]), c_(c) {
-    n_pt_ = std::clamp(q.in.dc.n_pt, 0, common::kMaxPoints);
+    n_pt_ = points_in_use(q);
     wave_ = c >= 4;
     seismic_ = c == 1 || c == 3;
     v_ = 5;

@@ -71,7 +71,7 @@ void reaction_values(platform::TextWriter& w, const TrialRecord& r, int cond, in
 void write_trh(const Quaywall& q, const std::string& name, int n) {
   const common::DesignConditions& dc = q.in.dc;
   const Rows& rows = q.trs;
-  const int np = std::clamp(dc.n_pt, 0, common::kMaxPoints);
+  const int np = points_in_use(q);
   platform::TextWriter w;
   open_prefixed(w, name, kTrialFileError);
   w.printf("H.W.L.,,,%1.3f\n", rows[0].hwl);
@@ -127,7 +127,7 @@ void write_trh(const Quaywall& q, const std::string& name, int n) {
 
 void write_trv(const Quaywall& q, const std::string& name, int n) {
   const common::DesignConditions& dc = q.in.dc;
-  const int np = std::clamp(dc.n_pt, 0, common::kMaxPoints);
+  const int np = points_in_use(q);
   const int nb = bearing_columns(q);
   const char* bearing_group = nb == 8 ? ",支持力,,,,,,," : nb == 4 ? ",支持力,,," : "";
   const char* bearing_labels = nb == 8 ? ",P1',P2',b',qa,P1',P2',b',qa" : nb == 4 ? ",P1',P2',b',qa" : "";
@@ -184,7 +184,7 @@ void write_trv(const Quaywall& q, const std::string& name, int n) {
 
 void write_tr_res(const Quaywall& q, int n) {
   const common::DesignConditions& dc = q.in.dc;
-  const int np = std::clamp(dc.n_pt, 0, common::kMaxPoints);
+  const int np = points_in_use(q);
   platform::TextWriter w;
   platform::open_output(w, "TR_RES.CSV");
   w.printf("%d\n%d\n%d,%d\n", n, dc.n_pt, dc.hsj_q, dc.ant_q);

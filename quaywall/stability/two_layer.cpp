@@ -17,18 +17,15 @@ namespace quaywall {
 
 namespace {
 
-constexpr double kHalfPi = 1.5707963267948966;
-constexpr double kQuarterPi = 0.7853981633974483;  // 45°
-constexpr double kClayAlpha = 1.165879940332212;   // 66.8°
+constexpr double kHalfPi = kPi / 2;
+constexpr double kQuarterPi = kPi / 4;           // 45°
+constexpr double kClayAlpha = 66.8 * kPi / 180;  // 66.8°
 
 // The mound depths of the section into the work area; a clay section takes
 // its mound thickness and embedment from dn1 and dn2.
 void store_depths(Quaywall& q, int k, BearingWork& w) {
   common::GroundSection& sec = q.in.sec[k];
-  if (sec.kind == 3) {
-    sec.ds1 = sec.dn1;
-    sec.ds2 = sec.dn2;
-  }
+  clay_depths(sec);
   w.ds1[k] = sec.ds1;
   w.ds2[k] = sec.ds2;
   w.dsd[k] = sec.ds1 - sec.ds2;
@@ -49,7 +46,7 @@ int decide(Quaywall& q, platform::TextWriter& list, int i, int k, BearingWork& w
   double n = 0, x;
   if (!clay) {
     const double phi = sec.phi * kPi / 180;
-    n = rnd0(std::exp(kHalfPi * std::tan(phi)) * std::tan(kQuarterPi + phi / 2));
+    n = rnd3(std::exp(kHalfPi * std::tan(phi)) * std::tan(kQuarterPi + phi / 2));
     x = t1 * d1 / bb + n * ((t1 + t2) * d1 / bb + 2 * dd / bb);
     if (heel) x += -1 + 2 * dd / bb;
   } else {
@@ -57,8 +54,8 @@ int decide(Quaywall& q, platform::TextWriter& list, int i, int k, BearingWork& w
     const double head = (2.18 * sa * (t1 + t2) - std::tan(kSpread - a.th1)) * d1 / bb;
     x = heel ? head + 4.36 * sa * dd / bb - 1 : head + (4.36 * sa - 2) * dd / bb;
   }
-  x = rnd0(x);
-  const double lx = rnd0(x * bb);
+  x = rnd3(x);
+  const double lx = rnd3(x * bb);
 
   // Distance to the nearer slope on the seaward side: the mound slope or the
   // slope of the excavation; the excavation wins a tie.
@@ -66,7 +63,7 @@ int decide(Quaywall& q, platform::TextWriter& list, int i, int k, BearingWork& w
   double ts = sec.ts1;
   double le = 0.0;
   if (d2 >= 0.0001) {
-    if (!(d1 > d2)) ts = rnd0(sec.ts1 / d2 * d1);
+    if (!(d1 > d2)) ts = rnd3(sec.ts1 / d2 * d1);
     le = sec.tl1 + ts / 2;
   }
   double kk, shoulder, slope;
@@ -79,7 +76,7 @@ int decide(Quaywall& q, platform::TextWriter& list, int i, int k, BearingWork& w
     shoulder = sec.tl1;
     slope = ts;
   }
-  kk = rnd0(kk);
+  kk = rnd3(kk);
   const int r = lx > kk ? 1 : 2;
   w.dec[k] = r;
 
@@ -152,22 +149,22 @@ int lay2_react(Quaywall& q, platform::TextWriter& list, int i, int k, BearingWor
   // The base reaction spread through the mound, and the mound's weight over
   // its whole bottom, taken together as one uniform reaction qg over the
   // widths L1 and L2 that carry the same load and the same moments.
-  const double b1 = rnd0(a.t1() * d1 + dd);
-  const double b2 = rnd0(a.t2() * d1 + dd);
+  const double b1 = rnd3(a.t1() * d1 + dd);
+  const double b2 = rnd3(a.t2() * d1 + dd);
   need_width(b1 + b2);
-  const double q0 = rnd0(2 * dd / (b1 + b2) * w.qd);
+  const double q0 = rnd3(2 * dd / (b1 + b2) * w.qd);
   const Split s = rwl_split(q.in.pt[i].y, d1, q.in.dc.rwl);
-  const double wm = rnd0(s.weight(sec.ga, sec.ga_w));
-  const double s1 = rnd0(bb / 2 + sec.l1 + sec.s1 / 2);
-  const double s2 = rnd0(bb / 2 + sec.l2 + sec.s2 / 2);
-  const double v = rnd0((b1 + b2) * q0 + (s1 + s2) * wm);
-  const double m1 = rnd0(q0 * b1 * b1 / 2 + wm * (s1 - e) * (s1 - e) / 2);
-  const double m2 = rnd0(q0 * b2 * b2 / 2 + wm * (s2 + e) * (s2 + e) / 2);
+  const double wm = rnd3(s.weight(sec.ga, sec.ga_w));
+  const double s1 = rnd3(bb / 2 + sec.l1 + sec.s1 / 2);
+  const double s2 = rnd3(bb / 2 + sec.l2 + sec.s2 / 2);
+  const double v = rnd3((b1 + b2) * q0 + (s1 + s2) * wm);
+  const double m1 = rnd3(q0 * b1 * b1 / 2 + wm * (s1 - e) * (s1 - e) / 2);
+  const double m2 = rnd3(q0 * b2 * b2 / 2 + wm * (s2 + e) * (s2 + e) / 2);
   need_width(v);
   const double r1 = std::sqrt(m1), r2 = std::sqrt(m2);
   const double qg = common::rnd_unit(v * v / (2 * (r1 + r2) * (r1 + r2)), 0.001, 2);
-  const double l1 = rnd0(2 / v * r1 * (r1 + r2));
-  const double l2 = rnd0(2 / v * r2 * (r1 + r2));
+  const double l1 = rnd3(2 / v * r1 * (r1 + r2));
+  const double l2 = rnd3(2 / v * r2 * (r1 + r2));
 
   const double tl[12] = {q0, b1, b2, wm, s1, s2, qg, l1, l2, v, m1, m2};
   for (int n = 0; n < 12; ++n) w.tl[n][k] = tl[n];

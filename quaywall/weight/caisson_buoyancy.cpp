@@ -11,7 +11,7 @@ namespace quaywall {
 
 namespace {
 
-double r3(double v) { return common::rnd_unit(v, 0.001, 0); }
+using common::rnd3;
 
 }  // namespace
 
@@ -78,21 +78,21 @@ int fu_kes(Quaywall& q, int slot, TextWriter& list) {
   int printed = 0;
   for (int k = 0; k < n; ++k) {
     Row& r = rows[k];
-    r.x = r3(r.x + b.x0);
-    r.y = r3(r.y + b.y0);
-    r.w = r3(r.b * r.h * gw / r.shape * r.count);
+    r.x = rnd3(r.x + b.x0);
+    r.y = rnd3(r.y + b.y0);
+    r.w = rnd3(r.b * r.h * gw / r.shape * r.count);
     res.sw += r.w;
-    r.wx = r3(r.w * r.x);
+    r.wx = rnd3(r.w * r.x);
     res.swx += r.wx;
-    r.wy = r3(r.w * r.y);
+    r.wy = rnd3(r.w * r.y);
     res.swy += r.wy;
     if (r.count > 0) ++printed;
   }
-  if (r3(res.sw) == 0) {
+  if (rnd3(res.sw) == 0) {
     res.xg = res.yg = 0;
   } else {
-    res.xg = r3(res.swx / res.sw);
-    res.yg = r3(res.swy / res.sw);
+    res.xg = rnd3(res.swx / res.sw);
+    res.yg = rnd3(res.swy / res.sw);
   }
 
   PageName name = block_page_name(q, "FKVV_", slot);

@@ -119,7 +119,7 @@ int calc_wt(Quaywall& q) {
     int len = static_cast<int>(strnlen(wave, sizeof q.in.wave.wv_name[0]));
     common::pdt_create(list, name, q.in.job, "壁体重量及び浮力　[引波時 %.*s]", len, wave);
   } else {
-    common::pdt_create(list, name, q.in.job, "壁体重量及び浮力 %s", cs.case_cap[cs.cond + 2 * cs.tide]);
+    common::pdt_create(list, name, q.in.job, "壁体重量及び浮力 %s", cs.case_cap[design_case(cs)]);
   }
   if (cs.cond == 0) {
     // A normal case, every wave-recession case among them.

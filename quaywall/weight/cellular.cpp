@@ -4,8 +4,6 @@
 // R.W.L.) or its buoyancy computed (the frame below R.W.L. with γ - γ', the
 // fill below R.W.L. with its γsat - γ') as a member table, in kN for the
 // whole block.
-#include <cmath>
-
 #include "quaywall/weight/weight.h"
 
 namespace quaywall {

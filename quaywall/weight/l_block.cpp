@@ -14,7 +14,7 @@ namespace quaywall {
 
 namespace {
 
-double r3(double v) { return common::rnd_unit(v, 0.001, 0); }
+using common::rnd3;
 
 // The buttress outline: full width wid[0] - wid[1] from the slab top up to
 // hgt[1] + hgt[2], then a straight rear edge rising to the top width wid[2].
@@ -30,7 +30,7 @@ struct Buttress {
   // buttress without a sloped part is full width up to its top.
   double raw(const common::WallBlock& b, double z, double top) const {
     if (hs == 0) return full;
-    return r3(b.wid[2] + e * (top - z) / hs);
+    return rnd3(b.wid[2] + e * (top - z) / hs);
   }
   // The width at level z (relative to the block bottom), capped at full.
   double at(const common::WallBlock& b, double z) const { return std::min(raw(b, z, b.hgt[0]), full); }

@@ -14,7 +14,7 @@ namespace quaywall {
 
 namespace {
 
-double r3(double v) { return common::rnd_unit(v, 0.001, 0); }
+using common::rnd3;
 
 // The lines of one layout. vv: the volume and weight page, vm: the centroid
 // page. The label of header 2 of vv (weight or buoyant unit weight), where the
@@ -198,37 +198,37 @@ void calc_mtbl(Quaywall& q, int slot, int mode, std::vector<MemberRow>& rows, bo
       if (std::fabs(gw) < 0.0001) {
         r.x = r.y = 0;
       } else {
-        r.x = r3(gwx / gw);
-        r.y = r3(gwy / gw);
+        r.x = rnd3(gwx / gw);
+        r.y = rnd3(gwy / gw);
       }
       gv = gw = gwx = gwy = 0;
       continue;
     }
     // The product is divided by the signed shape code: a negative code deducts.
     if (round_sizes) {
-      r.v = r3(r3(r.h) * r3(r.l) * r3(r.b) / r.shape * r.count);
+      r.v = rnd3(rnd3(r.h) * rnd3(r.l) * rnd3(r.b) / r.shape * r.count);
     } else {
-      r.v = r3(r.b * r.l * r.h / r.shape * r.count);
+      r.v = rnd3(r.b * r.l * r.h / r.shape * r.count);
     }
     res.sv += r.v;
-    r.w = r3(r.v * r.unit);
+    r.w = rnd3(r.v * r.unit);
     res.sw += r.w;
-    r.x = r3(r.x + blk.x0);
-    r.y = r3(r.y + blk.y0);
-    r.wx = r3(r.w * r.x);
+    r.x = rnd3(r.x + blk.x0);
+    r.y = rnd3(r.y + blk.y0);
+    r.wx = rnd3(r.w * r.x);
     res.swx += r.wx;
-    r.wy = r3(r.w * r.y);
+    r.wy = rnd3(r.w * r.y);
     res.swy += r.wy;
     gv += r.v;
     gw += r.w;
     gwx += r.wx;
     gwy += r.wy;
   }
-  if (r3(res.sw) == 0) {
+  if (rnd3(res.sw) == 0) {
     res.xg = res.yg = 0;
   } else {
-    res.xg = r3(res.swx / res.sw);
-    res.yg = r3(res.swy / res.sw);
+    res.xg = rnd3(res.swx / res.sw);
+    res.yg = rnd3(res.swy / res.sw);
   }
 }
 

@@ -2,9 +2,7 @@
 // with their moments about the point, from the results of the blocks the
 // point carries: the pages M_BKV, M_BKH and M_FKV and the slots w, mw, wh,
 // mwh, wf and mwf of g.
-#include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "common/print_data.h"
@@ -15,7 +13,7 @@ namespace quaywall {
 
 namespace {
 
-double r3(double v) { return common::rnd_unit(v, 0.001, 0); }
+using common::rnd3;
 
 // True for the block types whose results are for the whole block (length
 // len[0] along the quay): the caisson (weight only), the cellular block and
@@ -29,9 +27,9 @@ bool whole_block(int type, int mode) {
 double per_metre(const Quaywall& q, int slot, int mode) {
   const common::WallBlock& b = q.in.blk[slot];
   const double sw = q.blk_res[slot][mode].sw;
-  if (!whole_block(b.type, mode)) return r3(sw);
+  if (!whole_block(b.type, mode)) return rnd3(sw);
   if (std::fabs(b.len[0]) < 0.0001) block_error(q, slot, "ブロックの延長 (len[0]) が 0 です。");
-  return r3(sw / b.len[0]);
+  return rnd3(sw / b.len[0]);
 }
 
 // The results of the blocks per metre of wall, rounded; a whole-block
@@ -42,13 +40,16 @@ std::vector<double> per_metre(const Quaywall& q, const std::vector<int>& slots, 
   return wv;
 }
 
-// The page of study point i with its one empty line after the count:
-// "$0  NAME" in the list, then the page with its line count.
-void begin_point_page(const Quaywall& q, TextWriter& list, TextWriter& page, const char* prefix, int i, int count) {
+// The page of study point i with its empty lines after the count (one
+// unless given) and the point heading: "$0  NAME" in the list, then the page
+// with its line count.
+void begin_point_page(const Quaywall& q, TextWriter& list, TextWriter& page, const char* prefix, int i, int count,
+                      int blanks = 1) {
   const std::string name = page_name(q, prefix, i);
   common::pdt_form(list, common::kSamePage, name.c_str());
   common::pfm_create(page, name.c_str(), count);
-  common::pfm_blank(page);
+  common::pfm_blank(page, blanks);
+  common::pfm_line(page, "%s", point_heading(q, i).c_str());
 }
 
 
@@ -99,15 +100,14 @@ void vertical_page(Quaywall& q, int i, TextWriter& list, int mode, const std::ve
   const std::vector<double> wvs = per_metre(q, slots, mode);
   TextWriter page;
   begin_point_page(q, list, page, lo.prefix, i, static_cast<int>(slots.size()) + 9);
-  point_line(page, q, i);
   for (const char* h : lo.head) common::pfm_line(page, "%s", h);
   for (std::size_t k = 0; k < slots.size(); ++k) {
     const int slot = slots[k];
     const common::WallBlock& b = q.in.blk[slot];
     const BlockResult& r = q.blk_res[slot][mode];
     const double wv = wvs[k];
-    const double x = r3(r.xg - q.in.pt[i].x);
-    const double m = r3(wv * x);
+    const double x = rnd3(r.xg - q.in.pt[i].x);
+    const double m = rnd3(wv * x);
     sum += wv;
     moment += m;
     if (whole_block(b.type, mode)) {
@@ -138,7 +138,6 @@ int pt_kh(Quaywall& q, int i, TextWriter& list) {
   const std::vector<double> wvs = per_metre(q, slots, kWeightMode);
   TextWriter page;
   begin_point_page(q, list, page, "M_BKH", i, static_cast<int>(slots.size()) + 8);
-  point_line(page, q, i);
   common::pfm_line(page, "   ┌─┬────────┬─────┬───┬─────┬────┬──────┐");
   common::pfm_line(page,
                    "   │No│  名        称  │ Ｗ (kN/m)│  Ｋ$Sh$Z │Ｗ$Sh$Z (kN/m)│  ｙ (m)│Ｍ$Swh$Z(kN･m/m)│");
@@ -147,9 +146,9 @@ int pt_kh(Quaywall& q, int i, TextWriter& list) {
     const int slot = slots[k];
     const common::WallBlock& b = q.in.blk[slot];
     const double wv = wvs[k];
-    double wh = r3(wv * kh);
-    double y = r3(q.blk_res[slot][kWeightMode].yg - q.in.pt[i].y);
-    double m = r3(wh * y);
+    double wh = rnd3(wv * kh);
+    double y = rnd3(q.blk_res[slot][kWeightMode].yg - q.in.pt[i].y);
+    double m = rnd3(wh * y);
     g.wh += wh;
     g.mwh += m;
     common::pfm_line(page, "   │ %c│%-16s│%10.3f│ %5.3f│  %8.3f│%8.3f│  %10.3f│", block_letter(q, slot), b.name, wv, kh,
@@ -168,7 +167,7 @@ int pt_fu(Quaywall& q, int i, TextWriter& list) {
     // R.W.L. at or below the plane: no buoyancy acts on the wall above it.
     g.wf = g.mwf = 0;
     TextWriter page;
-    open_point_page(q, i, list, page, "M_FKV", 4);
+    begin_point_page(q, list, page, "M_FKV", i, 4, 2);
     common::pfm_line(page, "   この検討面で浮力は作用しない");
     common::pfm_close(page);
     return 0;
@@ -183,21 +182,21 @@ int pt_fu(Quaywall& q, int i, TextWriter& list) {
 
 int wr_blv(Quaywall& q, TextWriter& list) {
   common::pdt_form(list, common::kNewPage, "KBW_BLV.PFM");
-  for (int i = 0; i < study_points(q); ++i) pt_wt(q, i, list);
+  for (int i = 0; i < points_in_use(q); ++i) pt_wt(q, i, list);
   return 0;
 }
 
 int wr_blh(Quaywall& q, TextWriter& list) {
   common::pdt_form(list, q.item_no == 1 ? common::kSamePage : common::kNewPage, "KBW_BLH.PFM");
   common::pdt_field(list, 0, "[%d]", q.item_no);
-  for (int i = 0; i < study_points(q); ++i) pt_kh(q, i, list);
+  for (int i = 0; i < points_in_use(q); ++i) pt_kh(q, i, list);
   return 0;
 }
 
 int wr_frv(Quaywall& q, TextWriter& list) {
   common::pdt_form(list, common::kNewPage, "KBW_FRV.PFM");
   common::pdt_field(list, 0, "[%d]", q.item_no);
-  for (int i = 0; i < study_points(q); ++i) pt_fu(q, i, list);
+  for (int i = 0; i < points_in_use(q); ++i) pt_fu(q, i, list);
   return 0;
 }
 

@@ -13,7 +13,7 @@ namespace quaywall {
 
 namespace {
 
-double r3(double v) { return common::rnd_unit(v, 0.001, 0); }
+using common::rnd3;
 
 // The absolute outline of the block, in input order. An outline of fewer
 // than three vertices (an empty record among them) encloses nothing.
@@ -93,13 +93,13 @@ int wt_poly(Quaywall& q, int slot, const Pieces& pc, int mode, TextWriter& list)
 
   for (int j = 0; j < count; ++j) {
     double gam = mode == kBuoyancyMode ? blk.gam_s - blk.gam_w : (pc.flag[j] == 0 ? blk.gam : blk.gam_s);
-    double b = r3(pc.b[j]);
-    double h = r3(pc.h[j]);
-    double w = r3(b * h * (pc.kind[j] == 3 ? 0.5 : 1.0) * gam);
-    double x = r3(pc.cx[j]);
-    double wx = r3(w * x);
-    double y = r3(pc.cy[j]);
-    double wy = r3(w * y);
+    double b = rnd3(pc.b[j]);
+    double h = rnd3(pc.h[j]);
+    double w = rnd3(b * h * (pc.kind[j] == 3 ? 0.5 : 1.0) * gam);
+    double x = rnd3(pc.cx[j]);
+    double wx = rnd3(w * x);
+    double y = rnd3(pc.cy[j]);
+    double wy = rnd3(w * y);
     r.sw += w;
     r.swx += wx;
     r.swy += wy;
@@ -115,11 +115,11 @@ int wt_poly(Quaywall& q, int slot, const Pieces& pc, int mode, TextWriter& list)
     common::pdt_field(list, 8, "%10.3f", wx);
     common::pdt_field(list, 9, "%10.3f", wy);
   }
-  if (r3(r.sw) == 0) {
+  if (rnd3(r.sw) == 0) {
     r.xg = r.yg = 0;
   } else {
-    r.xg = r3(r.swx / r.sw);
-    r.yg = r3(r.swy / r.sw);
+    r.xg = rnd3(r.swx / r.sw);
+    r.yg = rnd3(r.swy / r.sw);
   }
   common::pdt_form(list, common::kSamePage, "KBW_BK02.PFM");
   common::pdt_field(list, 0, "%9.3f", r.sw);

@@ -12,7 +12,7 @@ namespace quaywall {
 
 namespace {
 
-double r3(double v) { return common::rnd_unit(v, 0.001, 0); }
+using common::rnd3;
 
 const char* const kWeightLabel = " γ   ";
 const char* const kBuoyancyLabel = "γ-γ'";
@@ -67,11 +67,11 @@ RectRow rect_row(double b, double h, double gam, double x, double y) {
   row.b = b;
   row.h = h;
   row.gam = gam;
-  row.w = r3(b * h * gam);
-  row.x = r3(x);
-  row.y = r3(y);
-  row.wx = r3(row.w * row.x);
-  row.wy = r3(row.w * row.y);
+  row.w = rnd3(b * h * gam);
+  row.x = rnd3(x);
+  row.y = rnd3(y);
+  row.wx = rnd3(row.w * row.x);
+  row.wy = rnd3(row.w * row.y);
   return row;
 }
 
@@ -114,8 +114,8 @@ int wt_rect(Quaywall& q, int slot, TextWriter& list) {
   if (r.sw == 0) {
     r.xg = r.yg = 0;
   } else {
-    r.xg = r3(r.swx / r.sw);
-    r.yg = r3(r.swy / r.sw);
+    r.xg = rnd3(r.swx / r.sw);
+    r.yg = rnd3(r.swy / r.sw);
   }
   rect_page(q, slot, list, "BKNI_", kWeightLabel, rows, r);
   return 0;
@@ -142,8 +142,8 @@ int wt_box(Quaywall& q, int slot, TextWriter& list, int mode) {
   if (v == 0) block_error(q, slot, "重量を与えたブロックの体積 (B x H x L) が 0 です。");
   // The unit weights follow from the given weight and stay in the record;
   // every call derives the same values.
-  blk.gam = r3(blk.w / v);
-  blk.gam_w = r3((blk.w - q.in.dc.gw * blk.vc) / v);
+  blk.gam = rnd3(blk.w / v);
+  blk.gam_w = rnd3((blk.w - q.in.dc.gw * blk.vc) / v);
   WaterState st = water_state(blk.y0, blk.y0 + blk.h, wl);
   if (mode == kBuoyancyMode && st == kAbove) return no_buoyancy(q, slot, list, "FKSH_");
   if (mode == kWeightMode) st = kAbove;  // the weight is that of the whole box, whatever the water level
@@ -177,12 +177,12 @@ double displaced_volume(const common::CatalogueBlock& c, double d) {
   for (int k = 0; k <= n; ++k) {
     const double dep = k < n ? c.dep[k] : c.h;
     const double vol = k < n ? c.dvol[k] : c.v;
-    if (std::fabs(d - dep) < 0.0001) return r3(vol);
-    if (d < dep) return r3((vol - prev_vol) / (dep - prev_dep) * (d - prev_dep) + prev_vol);
+    if (std::fabs(d - dep) < 0.0001) return rnd3(vol);
+    if (d < dep) return rnd3((vol - prev_vol) / (dep - prev_dep) * (d - prev_dep) + prev_vol);
     prev_dep = dep;
     prev_vol = vol;
   }
-  return r3(c.v);  // not reached in a cut block: its depth lies below the block height
+  return rnd3(c.v);  // not reached in a cut block: its depth lies below the block height
 }
 
 }  // namespace
@@ -214,9 +214,9 @@ int wt_cat(Quaywall& q, int slot, TextWriter& list, int mode) {
   BlockResult& r = q.blk_res[slot][mode];
   r.xg = blk.mirror == 0 ? blk.x0 + c.xg : blk.x0 + (c.b - c.xg);
   r.yg = blk.y0 + c.yg;
-  r.sw = r3(v * gam / c.l);
-  r.swx = r3(r.sw * r.xg);
-  r.swy = r3(r.sw * r.yg);
+  r.sw = rnd3(v * gam / c.l);
+  r.swx = rnd3(r.sw * r.xg);
+  r.swy = rnd3(r.sw * r.yg);
 
   PageName name = block_page_name(q, mode == kWeightMode ? "BKST_" : "FKST_", slot);
   common::pdt_form(list, common::kSamePage, name.text);

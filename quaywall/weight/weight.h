@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "platform/text_file.h"
-#include "quaywall/pressure/pressure.h"  // case_digit, point_line: shared facts of a case and its point pages
 #include "quaywall/state.h"
 
 namespace quaywall {
@@ -58,6 +57,9 @@ PageName block_page_name(const Quaywall& q, const char* prefix, int slot);
 
 // ---- polygon blocks (polygon.cpp)
 
+// The weight of a polygon block (type 0), its outline cut at R.W.L. where the
+// unit weights above and below water differ, and its buoyancy from the part
+// of the outline below R.W.L.
 int poly_weight(Quaywall& q, int slot, TextWriter& list);
 int poly_buoyancy(Quaywall& q, int slot, TextWriter& list);
 
@@ -75,13 +77,21 @@ int wt_poly(Quaywall& q, int slot, const Pieces& pc, int mode, TextWriter& list)
 
 // ---- rectangle, box of given weight, catalogue block (simple_blocks.cpp)
 
+// The weight of a rectangle block (type 1), in two parts where R.W.L. cuts
+// it and the unit weights differ, and its buoyancy.
 int wt_rect(Quaywall& q, int slot, TextWriter& list);
 int fu_rect(Quaywall& q, int slot, TextWriter& list);
+// The weight or the buoyancy (by mode) of a box of given weight (type 4),
+// whose unit weights follow from that weight and its volume.
 int wt_box(Quaywall& q, int slot, TextWriter& list, int mode);
+// The weight or the buoyancy of a catalogue block (type 8) from its record
+// in the block catalogue.
 int wt_cat(Quaywall& q, int slot, TextWriter& list, int mode);
 
 // ---- caisson (caisson.cpp)
 
+// The weight of a caisson (type 2) as a member table of the concrete and the
+// fill of its cells, for the whole block.
 int wt_kes(Quaywall& q, int slot, TextWriter& list);
 
 // Distinct values of widths (within 0.0001 of the width that opened a
@@ -132,14 +142,21 @@ struct FootingHaunch {
 };
 FootingHaunch footing_haunch(const common::WallBlock& b, double d);
 
+// The buoyancy of a caisson: γw times its outer volume below R.W.L.
 int fu_kes(Quaywall& q, int slot, TextWriter& list);
 
 // ---- cellular block (cellular.cpp)
 
+// The weight or the buoyancy of a cellular block (type 3) as a member table
+// of the frame and the fill of its cells, for the whole block.
 int wt_cel(Quaywall& q, int slot, TextWriter& list, int mode);
 
 // ---- L-shaped blocks (l_block.cpp, l_block_inclined.cpp)
 
+// The weight or the buoyancy of an L-shaped block (type 5) as a member table
+// of the concrete and the fill between the buttresses, for the whole block;
+// subtype 3, the inclined front wall, goes to wt_lblk3, which also writes
+// CHECK_L.CSV.
 int wt_lblk(Quaywall& q, int slot, TextWriter& list, int mode);
 int wt_lblk3(Quaywall& q, int slot, TextWriter& list, int mode);
 
@@ -159,9 +176,16 @@ std::vector<FillPiece> fill_pieces(const common::WallBlock& b, double top, std::
 
 // ---- weight, inertia and buoyancy per study point (point_sums.cpp)
 
+// The sections of the list with one page per study point: the weights
+// (KBW_BLV, pages M_BKV), the seismic inertia forces (KBW_BLH, M_BKH) and
+// the buoyancies (KBW_FRV, M_FKV).
 int wr_blv(Quaywall& q, TextWriter& list);
 int wr_blh(Quaywall& q, TextWriter& list);
 int wr_frv(Quaywall& q, TextWriter& list);
+// The page of study point i with the blocks it carries, per metre of wall,
+// and their sums with the moments about the point into g[i]: the weight
+// (w, mw), the inertia force kh_in times the weight (wh, mwh) and the
+// buoyancy (wf, mwf; none with R.W.L. at or below the plane).
 int pt_wt(Quaywall& q, int i, TextWriter& list);
 int pt_kh(Quaywall& q, int i, TextWriter& list);
 int pt_fu(Quaywall& q, int i, TextWriter& list);

@@ -68,6 +68,36 @@ TEST_F(CaissonSheet, ViewsStandWhereTheirExtentsPlaceThem) {
                          "K  600 5100   80   80    0 2|" + dimtest::sj(u8"平  面  図")}));
 }
 
+TEST_F(CaissonSheet, PlanDrawsTheBodyThenEveryCellAsAClosedOctagon) {
+  // Plan (x from −1, s 100): sheet x = 200 + 100 (x + 1), y = 4700 − 100 y.
+  // The body (0, 0) (10, 0) (10, 18) (0, 18); then the cells row by row,
+  // each from its corner (x_c, y_r + 0.25) round its eight corners with the
+  // chamfers 0.25 and back. Columns x_c 0.5 and 0.5 + 4.25 + 0.5 = 5.25,
+  // rows y_r 0.5 and 0.5 + 8.25 + 0.5 = 9.25, clear 4.25 by 8.25.
+  using Octagon = std::vector<std::pair<int, int>>;
+  const Octagon cells[] = {
+      {{350, 4625}, {375, 4650}, {750, 4650}, {775, 4625}, {775, 3850}, {750, 3825}, {375, 3825}, {350, 3850}},
+      {{825, 4625}, {850, 4650}, {1225, 4650}, {1250, 4625}, {1250, 3850}, {1225, 3825}, {850, 3825}, {825, 3850}},
+      {{350, 3750}, {375, 3775}, {750, 3775}, {775, 3750}, {775, 2975}, {750, 2950}, {375, 2950}, {350, 2975}},
+      {{825, 3750}, {850, 3775}, {1225, 3775}, {1250, 3750}, {1250, 2975}, {1225, 2950}, {850, 2950}, {825, 2975}},
+  };
+  Texts want = {L(300, 4700, 1300, 4700), L(1300, 4700, 1300, 2900), L(1300, 2900, 300, 2900),
+                L(300, 2900, 300, 4700)};
+  for (const Octagon& o : cells) {
+    for (std::size_t k = 0; k < o.size(); ++k) {
+      const auto [x1, y1] = o[k];
+      const auto [x2, y2] = o[(k + 1) % o.size()];
+      want.push_back(L(x1, y1, x2, y2));
+    }
+  }
+  std::size_t first = 0;
+  while (first < cmds().size() && cmds()[first].line != want[0]) ++first;
+  ASSERT_LE(first + want.size(), cmds().size());
+  Texts got;
+  for (std::size_t k = first; k < first + want.size(); ++k) got.push_back(cmds()[k].line);
+  EXPECT_EQ(got, want);
+}
+
 // Each row by its dimension line over the chain's total: the total is the
 // block's own dimension, and the labels are the segments in order.
 using dimtest::Row;

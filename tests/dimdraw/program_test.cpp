@@ -13,6 +13,7 @@
 #include "platform/clock.h"
 #include "tests/dimdraw/dim_support.h"
 #include "tests/dimdraw/fixtures.h"
+#include "tests/support/reader_faults.h"
 #include "tests/support/section.h"
 #include "tests/support/test_support.h"
 
@@ -133,6 +134,14 @@ TEST(DimdrawRun, MissingInputFileStopsBeforeAnyOutput) {
   }
 }
 
+// Bytes and values the input files must not hold stop the run in the reader,
+// before the dimension list is begun.
+class ReaderFaults : public testing::TestWithParam<kbwtest::ReaderFault> {};
+
+TEST_P(ReaderFaults, StopBeforeTheDimensionList) { kbwtest::expect_refused(KBW_DIMDRAW, GetParam(), "KBWKESON.PDT"); }
+
+INSTANTIATE_TEST_SUITE_P(InputFiles, ReaderFaults, testing::ValuesIn(kbwtest::reader_faults()), kbwtest::fault_name);
+
 TEST(DimdrawRun, BlockThatCannotBeDrawnStopsTheRun) {
   common::WallBlock no_cells = dimtest::test_caisson(1);
   no_cells.ny = 0;
@@ -146,10 +155,22 @@ TEST(DimdrawRun, BlockThatCannotBeDrawnStopsTheRun) {
   flat.type = 5;
   flat.sub = 2;
   flat.nx = 1;
-  // A footing projection of 10^9 m on a caisson drawn without footing
-  // (subtype 0): the row above the body would start 10^11 units away.
+  // A caisson of millimetres, drawn without footing (subtype 0), with a
+  // footing projection of 10 km, the largest length the reader takes: the
+  // body of about 0.03 m fills the sheet at some 10^5 units a metre, and the
+  // row above the body would start 10^9 units away and more.
   common::WallBlock far_off = dimtest::test_caisson(0);
-  far_off.wid[1] = 1e9;
+  for (auto* a : {&far_off.hgt, &far_off.wid, &far_off.len, &far_off.hch}) {
+    for (double& v : *a) v /= 1000.0;
+  }
+  for (auto* a : {&far_off.cw_x, &far_off.cw_y}) {
+    for (double& v : *a) v /= 1000.0;
+  }
+  for (int k = 0; k < far_off.n_pts; ++k) {
+    far_off.sx[k] /= 1000.0f;
+    far_off.sy[k] /= 1000.0f;
+  }
+  far_off.wid[1] = 1e4;
   struct Case {
     const char* what;
     common::WallBlock b;

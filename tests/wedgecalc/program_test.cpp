@@ -280,7 +280,7 @@ TEST(WedgeProgram, NoPositiveThrustIsARealAnswer) {
 struct BadInput {
   const char* name;
   int line;          // line of kusabi.dat replaced (0: the file is cut after `keep` lines)
-  const char* text;  // its new text
+  std::string text;  // its new text
   int keep;
   const char8_t* message;
 };
@@ -316,12 +316,72 @@ INSTANTIATE_TEST_SUITE_P(
                     BadInput{"height_not_finite", 1, "nan", 0, u8"1 行目"},
                     BadInput{"height_zero", 1, "0.0", 0, u8"1 行目"},
                     BadInput{"value_too_large", 7, "1e300", 0, u8"7 行目"},
-                    // α = −70°: no failure angle from 25° on lies in the backfill.
-                    BadInput{"no_angle_to_try", 3, "-70.0", 0, u8"試行するすべり角がありません"},
-                    // Ground ending at 0.1 m: no failure line from 25° to 89° meets it
-                    // (at 89° the exit lies at 10·cot 89° = 0.17 m).
-                    BadInput{"ground_too_short", 13, "0.1,0.0,0.0", 0, u8"試行くさびがありません"}),
+                    // Junk behind a number: Kh, the mode (1 would be another
+                    // calculation) and the fields of a ground line.
+                    BadInput{"seismic_coefficient_with_junk", 10, "0.15abc", 0, u8"10 行目: 設計震度 Kh が読めません。"},
+                    BadInput{"mode_with_junk", 5, "1x", 0, u8"5 行目: 計算モードが読めません。"},
+                    BadInput{"ground_q_with_junk", 13, "50.0,0.0,0.0zz", 0, u8"13 行目: 点 2 の x,y,q が読めません。"},
+                    // An exponent mark without its digits.
+                    BadInput{"height_with_open_exponent", 1, "1e", 0, u8"1 行目: 壁高 H が読めません。"},
+                    BadInput{"ground_y_with_open_exponent", 13, "50.0,2E-,0.0", 0, u8"13 行目"},
+                    // A NUL inside a line would end it: "1" and the rest unread.
+                    BadInput{"nul_inside_a_line", 13, std::string("50.0\0,0.0,0.0", 13), 0,
+                             u8"13 行目: 5 バイト目に NUL 文字 (0x00) があります。"}),
     [](const testing::TestParamInfo<BadInput>& i) { return std::string(i.param.name); });
+
+// A run without any trial: the four result files hold the zero values of no
+// governing trial, as after a run whose trials gave no positive thrust, and
+// replace those of an earlier run; then the "error" box and exit code 1.
+struct NoTrial {
+  const char* name;
+  int line;
+  const char* text;
+  const char8_t* message;
+};
+
+class WedgeWithoutTrial : public testing::TestWithParam<NoTrial> {};
+
+TEST_P(WedgeWithoutTrial, WritesTheZeroResultsThenStops) {
+  const NoTrial& c = GetParam();
+  WedgeRun r;
+  // The results of an earlier run of the hand calculation (ω = 57°).
+  ASSERT_EQ(r.run(hand_wall()).status, 0);
+  ASSERT_EQ(r.lines("kusabi.ans")[0], "57");
+  std::vector<std::string> ls = hand_wall().lines();
+  ls[c.line - 1] = c.text;
+  r.write_lines(ls);
+  const kbwtest::RunResult res = r.run();
+  EXPECT_EQ(res.status, 1);
+  EXPECT_NE(res.err.find(utf8(u8"[error] ")), std::string::npos) << res.err;
+  EXPECT_NE(res.err.find(utf8(c.message)), std::string::npos) << res.err;
+  EXPECT_FALSE(r.has("mode.flg"));
+  const std::vector<std::string> want = {"0", "0.000000", "0.000000", "0.000000,0.000000", "0.000000"};
+  EXPECT_EQ(r.lines("kusabi.ans"), want);
+  // The heading, the input row, the empty line and the column row; no trial row.
+  const std::vector<std::string> csv = r.lines(kbwtest::trial_list_name());
+  ASSERT_EQ(csv.size(), 4u);
+  EXPECT_EQ(csv[3], sjis(u8"ω(度),Pa(kN/m),,Ｗ(kN/m),Ｗ1(m2),Ｗ2(m2),ｑ(kN/m)"));
+  const std::string pdt = r.bytes("kusabi.pdt");
+  EXPECT_EQ(pdt.find("KUSABI_T.PFM"), std::string::npos);
+  EXPECT_EQ(pdt.find("WMPR_TT"), std::string::npos);
+  EXPECT_NE(pdt.find("$0  KUSABI2.PFM\r\n00     0.000\r\n"), std::string::npos);
+  EXPECT_NE(pdt.find("\r\n07  0\r\n"), std::string::npos);
+  EXPECT_NE(pdt.find("\r\n11     0.000\r\n"), std::string::npos);
+  // The drawing of no wedge: the thrust table of the angles −2 to 2, all 0.000.
+  const std::string pzk = r.bytes("kusabi1.pzk");
+  EXPECT_EQ(pzk.rfind("QV_DTS1.PZK\r\n", 0), 0u);
+  EXPECT_NE(pzk.find(sjis(u8"※採用値  0°   0.000kN/m")), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Input, WedgeWithoutTrial,
+    testing::Values(
+        // α = −70°: no failure angle from 25° on lies in the backfill.
+        NoTrial{"no_angle_to_try", 3, "-70.0", u8"試行するすべり角がありません"},
+        // Ground ending at 0.1 m: no failure line from 25° to 89° meets it
+        // (at 89° the exit lies at 10·cot 89° = 0.17 m).
+        NoTrial{"ground_too_short", 13, "0.1,0.0,0.0", u8"試行くさびがありません"}),
+    [](const testing::TestParamInfo<NoTrial>& i) { return std::string(i.param.name); });
 
 TEST(WedgeProgram, MissingInput) {
   WedgeRun r;

@@ -72,6 +72,30 @@ TEST(SegCross, ParallelSegmentsGiveMinusOneAndTheOrigin) {
   EXPECT_EQ(seg_cross(0, 0, 0, 0, 0, -1, 5, 5, &x, &y), -1);
 }
 
+// Why the trial wedge keeps its own intersection beside common::line_cross:
+// the trial takes the point as P1 + t·(P2 − P1) or P3 + s·(P4 − P3) and clears
+// the output first, while line_cross takes (1 − t)·P1 + t·P2 or
+// (1 − s)·P3 + s·P4 and writes nothing for parallel lines. The two differ in
+// the last bit of the point. Here the failure line runs from the heel (0.1, 0)
+// to (20, 100) and leaves the level ground 25 m up, a quarter along it
+// (25·8/(100·8) = 0.25, exact), inside the ground segment from (2, 25) to
+// (10, 25) (0.384 along it). The point is taken along the failure line, the
+// segment of the smaller parameter, whether it is passed first (as the
+// water line is) or second (as in the walk along the ground).
+TEST(SegCross, PointAlongTheFailureLineIsItsStartPlusAQuarterOfItsRun) {
+  const double x_part = 0.1 + 0.25 * (20.0 - 0.1);  // 5.074999999999999
+  const double x_line = 0.75 * 0.1 + 0.25 * 20.0;   // 5.075, as line_cross would give
+  ASSERT_NE(x_part, x_line);
+  double x = 99, y = 99;
+  EXPECT_EQ(seg_cross(2, 25, 10, 25, 0.1, 0, 20, 100, &x, &y), 0);
+  EXPECT_EQ(x, x_part);
+  EXPECT_EQ(y, 25.0);
+  x = y = 99;
+  EXPECT_EQ(seg_cross(0.1, 0, 20, 100, 2, 25, 10, 25, &x, &y), 0);
+  EXPECT_EQ(x, x_part);
+  EXPECT_EQ(y, 25.0);
+}
+
 TEST(PolyArea6, AreasFromRoundedShoelaceTerms) {
   const double sx[] = {0, 4, 4, 0}, sy[] = {0, 0, 3, 3};
   EXPECT_DOUBLE_EQ(poly_area6(sx, sy, 4), 12.0);

@@ -240,12 +240,29 @@ TEST(GivenEarthPressures, ResultantsAndACaseNamedTwice) {
   EXPECT_TRUE(all_pa_zero(*in));
 }
 
-TEST(GivenEarthPressures, CaseLineEndingTheFileEndsTheReading) {
-  // The end of the file met in reading a case line (a last line without a line end).
-  std::string file = kbwtest::crlf({"heading", "0", "1", "1,2,3,4"}) + "3";
+TEST(GivenEarthPressures, LastLineWithoutLineEndIsReadAsAnyOther) {
+  // The resultants of case 3 on the last line of the file, without a line end.
+  std::string file = kbwtest::crlf({"heading", "0", "1", "1,2,3,4", "3", "1"}) + "5,6,7,8";
   auto in = read_files({{"KBWDAP.CAL", file}}, common::rd_dap, filled(2).get());
   EXPECT_DOUBLE_EQ(in->dap[0][0].mph, 4);
-  EXPECT_DOUBLE_EQ(in->dap[3][0].pv, 0);
+  EXPECT_DOUBLE_EQ(in->dap[3][0].pv, 5);
+  EXPECT_DOUBLE_EQ(in->dap[3][0].mph, 8);
+}
+
+TEST(GivenEarthPressuresDeathTest, LastCaseLineWithoutLineEndStartsABlock) {
+  // "3" closing the file without a line end is a case line as "3" with its
+  // line end is: the file then ends before the count of study points.
+  for (const char* end : {"", "\r\n"}) {
+    std::string file = kbwtest::crlf({"heading", "0", "1", "1,2,3,4"}) + "3" + end;
+    expect_stop({{"KBWDAP.CAL", file}},
+                [] {
+                  static InputModel in;
+                  in.dc.dap_mode = 2;
+                  common::rd_dap(in);
+                },
+                where("KBWDAP.CAL", 6) + ".*" + kbwtest::utf8(u8"途中で終わっています"),
+                *end == '\0' ? "without line end" : "with line end");
+  }
 }
 
 TEST(GivenEarthPressuresDeathTest, BadFilesStopTheRun) {

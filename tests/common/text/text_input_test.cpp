@@ -2,6 +2,7 @@
 // text cut at byte capacities, the line end removed.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -94,6 +95,14 @@ TEST(ScanLine, TellsWhatIsWrongWithAField) {
       {"1,INF", 1, FieldFault::kNotFinite, 1, "INF"},
       {"1,2,-infinity", 2, FieldFault::kNotFinite, 2, "-infinity"},
       {"2e308", 0, FieldFault::kNotFinite, 0, "2e308"},  // beyond DBL_MAX, about 1.8e308
+      // An exponent mark without its digits: the C library reads the number
+      // before it, which would be taken silently.
+      {"1e", 0, FieldFault::kNotNumber, 0, "1e"},
+      {"1,1e+", 1, FieldFault::kNotNumber, 1, "1e+"},
+      {"1.5e,2", 0, FieldFault::kNotNumber, 0, "1.5e"},
+      {"1,2,2E-", 2, FieldFault::kNotNumber, 2, "2E-"},
+      {"1.5e 3", 0, FieldFault::kNotNumber, 0, "1.5e 3"},
+      {"1e5,1.e-3,1.", 3, FieldFault::kNone, 0, ""},  // complete forms
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -158,8 +167,92 @@ TEST(ScanLine, IntegersOutsideTheirFieldAreNotWrapped) {
   float f = 0;
   common::scan_line(r, "1e39", f);
   EXPECT_EQ(r.fault, FieldFault::kNotFinite);
-  common::scan_line(r, "3e38", f);
+  // 3e38 is a float; a field that takes it needs a bound beyond kMaxReal.
+  common::scan_line(r, "3e38", common::bounded(f, 1e39));
   EXPECT_EQ(r.fault, FieldFault::kNone);
+  EXPECT_FLOAT_EQ(f, 3e38f);
+}
+
+TEST(ScanLine, RealsBeyondTheirBoundAreRefused) {
+  using common::FieldFault;
+  using common::ScanResult;
+  // A plain real field holds up to 10^7 in magnitude, a field in metres up
+  // to 10^4 (10 km); the bound itself is taken.
+  struct Case {
+    const char* line;
+    bool in_metres;
+    FieldFault fault;
+  } cases[] = {
+      {"10000000", false, FieldFault::kNone},
+      {"-1e7", false, FieldFault::kNone},
+      {"10000000.5", false, FieldFault::kTooLarge},
+      {"-9.2e18", false, FieldFault::kTooLarge},
+      {"1e300", false, FieldFault::kTooLarge},
+      {"10000", true, FieldFault::kNone},
+      {"-10000.0", true, FieldFault::kNone},
+      {"10000.001", true, FieldFault::kTooLarge},
+      {"-32768", true, FieldFault::kTooLarge},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    double v = 7;
+    ScanResult r;
+    if (c.in_metres) {
+      common::scan_line(r, c.line, common::metres(v));
+    } else {
+      common::scan_line(r, c.line, v);
+    }
+    EXPECT_EQ(r.fault, c.fault);
+    if (c.fault == FieldFault::kTooLarge) {
+      EXPECT_EQ(v, 7);  // not stored
+      EXPECT_EQ(r.limit, c.in_metres ? 1e4 : 1e7);
+      EXPECT_EQ(std::string(r.text, r.len), c.line);
+    } else {
+      EXPECT_EQ(v, std::atof(c.line));
+    }
+  }
+  // The bound applies to a float field and through an accessor as well; the
+  // field behind the one refused keeps its value.
+  float f = 1;
+  ScanResult r;
+  common::scan_line(r, "2,20000", f, common::metres(f));
+  EXPECT_EQ(r.fault, FieldFault::kTooLarge);
+  EXPECT_EQ(r.field, 1);
+  EXPECT_EQ(f, 2.0f);
+  double t[3] = {9, 9, 9};
+  EXPECT_EQ(common::scan_each_line(r, "1,-2e4,3", 3, [&](int k) { return common::metres(t[k]); }), 1);
+  EXPECT_EQ(r.fault, FieldFault::kTooLarge);
+  EXPECT_EQ(t[1], 9);
+}
+
+TEST(Cp932, FirstByteThatBreaksTheText) {
+  struct Case {
+    std::string text;
+    std::size_t fault;  // position of the first byte that breaks it; npos: none
+  } cases[] = {
+      {"", std::string::npos},
+      {"CAISSON 1\t-1.0\x7f", std::string::npos},  // ASCII, control characters included
+      {"\xb9\xb0\xbf\xdd", std::string::npos},    // half-width katakana ｹｰｿﾝ, 0xA1 to 0xDF
+      {"\x83\x50\x81\x5b\x83\x5c\x83\x93", std::string::npos},  // ケーソン
+      {"\x81\x40\x9f\xfc\xe0\x40\xfc\x7e\x83\x80", std::string::npos},  // lead and second bytes at their ends
+      {"\xf0\x40", std::string::npos},             // a user-defined character
+      {"ab\x88", 2},                                 // a lone lead byte at the end
+      {"\x83\x50\x83", 2},
+      {"\x83 L", 0},                                  // a lead byte before a blank
+      {"\x83\x3f", 0},                               // second bytes start at 0x40
+      {"\x83\x7f", 0},                               // 0x7F is none
+      {"\x83\xfd", 0},                               // nor is 0xFD
+      {"a\x80", 1},                                   // bytes that start no character
+      {"a\xa0", 1},
+      {"\xfd", 0},
+      {"\xfe", 0},
+      {"ab\xff", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::size_t want = c.fault == std::string::npos ? c.text.size() : c.fault;
+    EXPECT_EQ(common::cp932_fault(c.text.data(), c.text.size()), want);
+  }
 }
 
 TEST(CutNl, RemovesLineFeedsAndTerminatesTheBuffer) {

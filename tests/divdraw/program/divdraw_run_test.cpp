@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/reader_faults.h"
 #include "tests/support/section.h"
 #include "tests/support/test_support.h"
 
@@ -190,6 +191,14 @@ TEST(DivisionStops, MissingInputFiles) {
     EXPECT_FALSE(s.has("KBWBLKDV.PDT")) << file;
   }
 }
+
+// Bytes and values the input files must not hold stop the run in the reader,
+// before the division list is begun.
+class ReaderFaults : public testing::TestWithParam<kbwtest::ReaderFault> {};
+
+TEST_P(ReaderFaults, StopBeforeTheDivisionList) { kbwtest::expect_refused(KBW_DIVDRAW, GetParam(), "KBWBLKDV.PDT"); }
+
+INSTANTIATE_TEST_SUITE_P(InputFiles, ReaderFaults, testing::ValuesIn(kbwtest::reader_faults()), kbwtest::fault_name);
 
 TEST(DivisionStops, CounterClockwiseOutlineCannotBeDivided) {
   Section s;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/reader_faults.h"
 #include "tests/support/section.h"
 #include "tests/support/test_support.h"
 
@@ -173,6 +174,14 @@ INSTANTIATE_TEST_SUITE_P(OutputFiles, Uncreatable,
                            n.erase(n.find('.'), 1);
                            return n;
                          });
+
+// Bytes and values the input files must not hold stop the run in the reader,
+// before the check list is begun.
+class ReaderFaults : public testing::TestWithParam<kbwtest::ReaderFault> {};
+
+TEST_P(ReaderFaults, StopBeforeTheCheckList) { kbwtest::expect_refused(KBW_INPUTLIST, GetParam(), "CHKLIST.TMP"); }
+
+INSTANTIATE_TEST_SUITE_P(InputFiles, ReaderFaults, testing::ValuesIn(kbwtest::reader_faults()), kbwtest::fault_name);
 
 TEST(BadInput, CountBeyondItsCapacityStopsInTheReader) {
   // Sixteen study points: one more than the fifteen the model holds.

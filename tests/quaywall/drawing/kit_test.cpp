@@ -353,6 +353,44 @@ TEST(Kit, SurchargeStripsGetOneLabelPerRunOfEqualIntensity) {
   EXPECT_EQ(l, want);
 }
 
+// The scale of the surcharge arrows comes from the intensity column of the
+// case: 0 normal L.W.L., 1 seismic L.W.L., 2 normal H.W.L., 3 seismic H.W.L.,
+// 4 every wave-recession case. Zones 0 and 1 act, zone 2 does not; each
+// column has another largest acting intensity, so a case that read any other
+// column (tide and condition swapped, column 0 always, a wave case taken by
+// its tide level) would get another scale. The largest is drawn 200 high.
+TEST(Kit, SurchargeScaleTakesTheIntensityColumnOfTheCase) {
+  struct Case {
+    const char* name;
+    int phase, tide, cond, wave_no;
+    double q_max;  // largest of zones 0 and 1 in the column of the case
+    double scale;  // 200 / q_max
+  };
+  const Case cases[] = {
+      {"normal L.W.L.", 0, 0, 0, 0, 16.0, 200.0 / 16.0},   // column 0: max(10, 16)
+      {"seismic L.W.L.", 0, 0, 1, 0, 20.0, 200.0 / 20.0},  // column 1: max(20, 8)
+      {"normal H.W.L.", 0, 1, 0, 0, 30.0, 200.0 / 30.0},   // column 2: max(30, 24)
+      {"seismic H.W.L.", 0, 1, 1, 0, 80.0, 200.0 / 80.0},  // column 3: max(40, 80)
+      {"wave case 1", 1, 0, 0, 1, 50.0, 200.0 / 50.0},     // column 4: max(50, 25)
+      {"wave case 2", 1, 0, 0, 2, 50.0, 200.0 / 50.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto q = stabtest::simple_wall();
+    q->cs.phase = c.phase;
+    q->cs.tide = c.tide;
+    q->cs.cond = c.cond;
+    q->cs.wave_no = c.wave_no;
+    q->cs.zone_on = {1, 1, 0};
+    q->in.sz.q[0] = {10.0, 20.0, 30.0, 40.0, 50.0};
+    q->in.sz.q[1] = {16.0, 8.0, 24.0, 80.0, 25.0};
+    q->in.sz.q[2] = {99.0, 99.0, 99.0, 99.0, 99.0};  // larger than all, but not acting
+    quaywall::q_scale(*q);
+    EXPECT_DOUBLE_EQ(q->lay.q_max, c.q_max);
+    EXPECT_DOUBLE_EQ(q->lay.q_scale, c.scale);
+  }
+}
+
 TEST(Kit, SurchargeArrowRowsOnASlopeAndWithoutRoom) {
   auto q = stabtest::simple_wall();
   q->lay.txt[1] = 70;

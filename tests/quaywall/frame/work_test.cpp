@@ -102,6 +102,35 @@ TEST(SaveInput, RestoresSoilAndAllFifteenStudyPoints) {
   EXPECT_EQ(q->in.pt[14].y, -15.0);
 }
 
+// The per-case restore leaves the levels of a trial alone; restore_levels puts
+// back the tide levels and case switches as read.
+TEST(SaveInput, LevelsAndCaseSwitchesComeBackByRestoreLevelsAlone) {
+  auto q = make_q();
+  common::DesignConditions& dc = q->in.dc;
+  dc.hwl = 1.8;
+  dc.lwl = 0.0;
+  dc.rwl = 0.6;
+  dc.case_on = {{{1, 0}, {0, 1}}};
+  quaywall::save_input(*q, 0);
+
+  // A trial at +0.4 under the one-third rule: R.W.L. 0.4 + (1.8 - 0.4) / 3.
+  dc.lwl = 0.4;
+  dc.rwl = 0.867;
+  dc.case_on = {{{1, 1}, {0, 0}}};
+  dc.hwl = 1.5;
+  quaywall::save_input(*q, 1);
+  EXPECT_EQ(dc.hwl, 1.5);
+  EXPECT_EQ(dc.lwl, 0.4);
+  EXPECT_EQ(dc.rwl, 0.867);
+  EXPECT_EQ(dc.case_on[0][1], 1);
+
+  quaywall::restore_levels(*q);
+  EXPECT_EQ(dc.hwl, 1.8);
+  EXPECT_EQ(dc.lwl, 0.0);
+  EXPECT_EQ(dc.rwl, 0.6);
+  EXPECT_EQ(dc.case_on, (common::Array2<int, 2, 2>{{{1, 0}, {0, 1}}}));
+}
+
 namespace {
 
 struct ZoneCase {

@@ -200,3 +200,80 @@ TEST(BackFace, CirclingWalkStopsWithAnErrorBox) {
   EXPECT_EXIT(quaywall::set_strip(*q), testing::ExitedWithCode(1), "\\[error\\]");
   EXPECT_EQ(kbwtest::read_file(dir.file("mode.flg")), "-1\r\n");
 }
+
+// ---------------------------------------------------------------- the halves of the walk
+namespace {
+
+using quaywall::BkCandidate;
+using quaywall::BkPoint;
+
+struct CrossCase {
+  const char* what;
+  BkPoint a, e;        // the edge of the other block; the walk runs from P (0, 0) to N (4, 0)
+  double n_x;          // x of N when not 4
+  bool passes;
+  BkPoint at;
+};
+
+}  // namespace
+
+TEST(BackFaceWalk, WhereTheWalkPassesOntoAnotherBlock) {
+  const CrossCase cases[] = {
+      {"the edge starts at N", {4, 0}, {4, 3}, 4, true, {4, 0}},
+      {"the edge starts on the segment", {2, 0}, {2, 3}, 4, true, {2, 0}},
+      // 0.00005 above the segment: the lines meet off the edge, at (2, 0),
+      // which is A within the tolerance; the walk passes at the meeting point.
+      {"the edge starts a hair off the segment", {2, 0.00005}, {2, 3}, 4, true, {2, 0}},
+      {"N lies on the edge", {4, -1}, {4, 1}, 4, true, {4, 0}},
+      // N 0.00005 short of the edge: the lines meet beyond the segment, at
+      // (4, 0) on the edge, which is N within the tolerance.
+      {"N a hair short of the edge", {4, -1}, {4, 1}, 3.99995, true, {4, 0}},
+      // The lines meet at A, but beyond N: the segment does not reach it.
+      {"the edge starts beyond N", {2, 0}, {2, 3}, 1.9, false, {}},
+      {"an edge crossing the segment", {2, -1}, {2, 1}, 4, false, {}},
+      // The walk reaches that block at N anyway, by the edge that starts there.
+      {"the edge ends at N", {4, 3}, {4, 0}, 4, false, {}},
+      {"the edge starts at P", {0, 0}, {0, 3}, 4, false, {}},
+  };
+  for (const CrossCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    BkPoint at{-7, -7};
+    ASSERT_EQ(quaywall::bk_cross({0, 0}, {c.n_x, 0}, c.a, c.e, &at), c.passes);
+    if (!c.passes) continue;
+    EXPECT_NEAR(at.x, c.at.x, 1e-12);
+    EXPECT_NEAR(at.y, c.at.y, 1e-12);
+  }
+}
+
+TEST(BackFaceWalk, TheNearestCandidateThatTurnsMostToTheLeft) {
+  // Walking from P (0, 2) to the right onto C (4, 2). The turn from the way
+  // back to P (angle π) to the way on to W is 2π − (π − angle of W): up
+  // (4, 5) 3π/2, straight on (9, 2) π, down (4, 0) π/2.
+  const BkPoint p{0, 2};
+  const BkCandidate up{{4, 2}, 1, 0, {4, 5}}, on{{4, 2}, 2, 0, {9, 2}}, down{{4, 2}, 3, 0, {4, 0}};
+  EXPECT_EQ(quaywall::bk_turn(p, {on, up, down}), 1u);
+  EXPECT_EQ(quaywall::bk_turn(p, {up, down, on}), 0u);
+  EXPECT_EQ(quaywall::bk_turn(p, {down, on}), 1u);
+
+  // Only the nearest candidates count: straight on at 2 from P beats up at
+  // 4; up at 2.00005 is as near as 2 within 0.0001 and turns more, up at
+  // 2.0002 is not.
+  const BkCandidate near_on{{2, 2}, 2, 0, {9, 2}};
+  EXPECT_EQ(quaywall::bk_turn(p, {up, near_on}), 1u);
+  const BkCandidate up_a_hair_on{{2.00005, 2}, 1, 0, {2.00005, 5}}, up_beyond{{2.0002, 2}, 1, 0, {2.0002, 5}};
+  EXPECT_EQ(quaywall::bk_turn(p, {near_on, up_a_hair_on}), 1u);
+  EXPECT_EQ(quaywall::bk_turn(p, {near_on, up_beyond}), 0u);
+
+  // Two blocks that share the edge on: equal turns, the last one wins.
+  const BkCandidate on_too{{4, 2}, 5, 0, {9, 2}};
+  EXPECT_EQ(quaywall::bk_turn(p, {on, on_too}), 1u);
+  EXPECT_EQ(quaywall::bk_turn(p, {on_too, on}), 1u);
+
+  // Coming down from (4, 5) onto C: the way back points up (π/2). Turning to
+  // (0, 2) is a right turn, 2π − (π/2 − π) = 5π/2 reduced to π/2; to (9, 2)
+  // a left turn of 3π/2, which wins.
+  const BkPoint above{4, 5};
+  const BkCandidate west{{4, 2}, 1, 0, {0, 2}}, east{{4, 2}, 2, 0, {9, 2}};
+  EXPECT_EQ(quaywall::bk_turn(above, {east, west}), 0u);
+  EXPECT_EQ(quaywall::bk_turn(above, {west, east}), 1u);
+}

@@ -184,6 +184,33 @@ TEST(EarthPressureStep, PartialZoneAddsTheConversionPages) {
   EXPECT_EQ(*(it + 1), "00  [2]");
 }
 
+TEST(EarthPressureStep, ZoneStartingAtTheWallBackTopLoadsItsTopEnd) {
+  // A closed zone of 10 from x 5, exactly the wall-back top, to 8: the top
+  // end of the first layer carries ω = 10, so Pa = (0 + 10)·0.3014 = 3.014.
+  // Starting 0.0001 behind the top, the zone leaves that end unloaded.
+  struct Case {
+    double x1;
+    double omega;
+    const char8_t* row;
+  };
+  const Case cases[] = {
+      {5.0, 10.0, u8"   │   3.000│ 0.000│   0.000│   0.000│   0.0│   10.000 │0.3014│   3.014│"},
+      {5.0001, 0.0, u8"   │   3.000│ 0.000│   0.000│   0.000│   0.0│    0.000 │0.3014│   0.000│"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.x1);
+    Step s;
+    ptest::zone(*s.q, 0, c.x1, 8, 10);
+    quaywall::set_strip(*s.q);
+    quaywall::calc_ep(*s.q);
+    EXPECT_EQ(s.q->cs.multi_zone, 1);
+    EXPECT_EQ(s.q->d[0].ww[0][0], c.omega);
+    const auto dkk = s.lines("M_DKK0A.PFM");
+    ASSERT_EQ(dkk.size(), 15u);
+    EXPECT_EQ(dkk[9], sj(c.row));
+  }
+}
+
 TEST(EarthPressureStep, GivenIntensitiesByLayerAfterTheSplit) {
   // dap_mode 1: the given segments follow the layering after the split; the
   // resultant part starts the sheet counter at 1.

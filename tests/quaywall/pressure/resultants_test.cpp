@@ -194,6 +194,12 @@ TEST(ResidualWater, StatesAndPieces) {
       {0.0004, 0, 3, -5, 0, 0, 1, {}, {}, 0, 0},
       {2, 0, -6, -5, 0, 0, 2, {}, {}, 0, 0},
       {2, 0, 3, -5, 0, 1, 0, {}, {}, 0, 0},
+      // The pressure starting at the lower end itself does not act either:
+      // R.W.L. at the plane below the crest, the crest at the plane below
+      // R.W.L., R.W.L. at the lowest wall-back point -4.
+      {-5, -6, 3, -5, 0, 0, 2, {}, {}, 0, 0},
+      {2, 0, -5, -5, 0, 0, 2, {}, {}, 0, 0},
+      {-4, -6, 3, -5, 1, 0, 2, {}, {}, 0, 0},
   };
   int n = 0;
   for (const Water& c : cases) {
@@ -216,6 +222,9 @@ TEST(ResidualWater, StatesAndPieces) {
     const auto page = b.page(quaywall::page_name(*b.q, "M_ZAN", 0));
     ASSERT_GE(page.size(), 2u) << at;
     EXPECT_EQ(page[1], std::to_string(page.size() - 2)) << at;
+    if (c.st == 2) {
+      EXPECT_EQ(page.back(), sj(u8"   この検討面で残留水圧は作用しない")) << at;
+    }
     if (c.st != 3) continue;
     ASSERT_EQ(z.nr, static_cast<int>(c.pwf.size())) << at;
     for (int r = 0; r < z.nr; ++r) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "quaywall/frame/work.h"
+#include "quaywall/stability/bearing.h"
 #include "quaywall/stability/stability.h"
 #include "quaywall/stability/steps.h"
 #include "tests/quaywall/stability/pages.h"
@@ -293,27 +294,75 @@ TEST(Bearing, ScpImprovedGroundUnderTheMound) {
                       u8"04   327.031", u8"05  171.804", u8"06  ≦", u8"07  ＯＫ", u8"$E"}));
 }
 
-TEST(Bearing, TwoLayerDecisionAndTheUniformReactionOnTheMoundBottom) {
-  // Standard 2, sand with the two-layer method, θ = 0. Mound D1 = 3 embedded
-  // D2 = 1.5; φ 40°: N = e^(π/2·tan 40°)·tan 65° = 8.0118 -> 8.012.
-  // X = tan30·3/8 + 8.012·(2·tan30·3/8 + 2·3/8) = 0.2165 + 8.012·1.1830 = 9.695, Lx = 77.56.
-  // Seaward: mound slope Lm = 5 + 6/2 = 8; excavation Le = 10 + 4/2 = 12; K = 8 < Lx: decision 1.
-  auto setup = [](Ground& t) {
-    t.q->in.dc.std = 2;
-    t.sec.brg_mode = 1;
-    t.sec.ds1 = 3.0;
-    t.sec.ds2 = 1.5;
-    t.sec.phi = 40;
-    t.sec.l1 = 5;
-    t.sec.s1 = 6;
-    t.sec.l2 = 4;
-    t.sec.s2 = 4;
-    t.sec.tl1 = 10;
-    t.sec.ts1 = 4;
+TEST(Bearing, ScpWeightOverTheImprovedGroundByWhereRwlStands) {
+  // Base −10, mound 2 m (18 / 10) to −12; with kind 4 a sand layer 1 m
+  // (19 / 9) to −13 over the improved ground. A level that R.W.L. meets
+  // exactly counts as dry above it. The pile share with α 0.5, Fs 1.5,
+  // γ 9, B 10, Nr 10, Nq 8: (0.5·9·10·10 + 8·Wq)·0.5/1.5 = (450 + 8·Wq)/3.
+  struct Case {
+    const char* what;
+    int kind;
+    double rwl;
+    int m;
+    double wq, qsp;
   };
+  const Case cases[] = {
+      {"sand layer, R.W.L. above the base", 4, -9.0, 1, 10 * 2 + 9 * 1, 227.333},
+      {"sand layer, R.W.L. at the base", 4, -10.0, 2, 18 * 0 + 10 * 2 + 9 * 1, 227.333},
+      {"sand layer, R.W.L. within the mound", 4, -11.0, 2, 18 * 1 + 10 * 1 + 9 * 1, 248.667},
+      {"sand layer, R.W.L. at the mound bottom", 4, -12.0, 3, 18 * 2 + 19 * 0 + 9 * 1, 270.0},
+      {"sand layer, R.W.L. within it", 4, -12.5, 3, 18 * 2 + 19 * 0.5 + 9 * 0.5, 283.333},
+      {"sand layer, R.W.L. at the improved ground", 4, -13.0, 4, 18 * 2 + 19 * 1, 296.667},
+      {"sand layer, R.W.L. below it", 4, -14.0, 4, 18 * 2 + 19 * 1, 296.667},
+      {"no sand layer, R.W.L. above the base", 5, -9.0, 5, 10 * 2, 203.333},
+      {"no sand layer, R.W.L. at the base", 5, -10.0, 6, 18 * 0 + 10 * 2, 203.333},
+      {"no sand layer, R.W.L. within the mound", 5, -11.0, 6, 18 * 1 + 10 * 1, 224.667},
+      {"no sand layer, R.W.L. at the mound bottom", 5, -12.0, 7, 18 * 2, 246.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Ground t;
+    t.q->in.dc.rwl = c.rwl;
+    t.sec.kind = c.kind;
+    t.sec.dn1 = c.kind == 4 ? 1.0 : 0.0;
+    t.sec.alpha = 0.5;
+    sand_piles(t.sec);
+    t.sec.scp_c = 30;
+    t.a0.bw1[0] = t.a0.bw2[0] = 10;
+    const quaywall::ScpCapacity s = quaywall::scp_capacity(*t.q, 0, 0, t.a0);
+    EXPECT_EQ(s.m, c.m);
+    EXPECT_NEAR(s.wq, c.wq, 1e-9);
+    EXPECT_DOUBLE_EQ(s.qsp, c.qsp);
+  }
+}
+
+namespace {
+
+// Standard 2, sand with the two-layer method, θ = 0. Mound D1 = 3 embedded
+// D2 = 1.5; φ 40°: N = e^(π/2·tan 40°)·tan 65° = 8.0118 -> 8.012.
+// X = tan30·3/8 + 8.012·(2·tan30·3/8 + 2·3/8) = 0.2165 + 8.012·1.1830 = 9.695, Lx = 77.56.
+// Seaward: mound slope Lm = 5 + 6/2 = 8; excavation Le = 10 + 4/2 = 12.
+void two_layer_sand(Ground& t) {
+  t.q->in.dc.std = 2;
+  t.sec.brg_mode = 1;
+  t.sec.ds1 = 3.0;
+  t.sec.ds2 = 1.5;
+  t.sec.phi = 40;
+  t.sec.l1 = 5;
+  t.sec.s1 = 6;
+  t.sec.l2 = 4;
+  t.sec.s2 = 4;
+  t.sec.tl1 = 10;
+  t.sec.ts1 = 4;
+}
+
+}  // namespace
+
+TEST(Bearing, TwoLayerDecisionAndTheUniformReactionOnTheMoundBottom) {
+  // The two-layer sand above: K = 8 < Lx, decision 1.
   {
     Ground t(0.0);
-    setup(t);
+    two_layer_sand(t);
     ASSERT_EQ(t.run(), 0);
     const BearingWork& w = t.a0;
     EXPECT_EQ(w.dec[0], 1);
@@ -358,7 +407,7 @@ TEST(Bearing, TwoLayerDecisionAndTheUniformReactionOnTheMoundBottom) {
     // Both slopes far off: Lm = 100 + 3 = 103, Le = 100 + 2 = 102 -> K = 102 > Lx: decision 2,
     // the 30° spread with the two-layer page.
     Ground t(0.0);
-    setup(t);
+    two_layer_sand(t);
     t.sec.l1 = 100;
     t.sec.tl1 = 100;
     ASSERT_EQ(t.run(), 0);
@@ -368,6 +417,37 @@ TEST(Bearing, TwoLayerDecisionAndTheUniformReactionOnTheMoundBottom) {
     EXPECT_NE(std::find(l.begin(), l.end(), "$0  KBW_JG34.PFM"), l.end());
     EXPECT_NE(std::find(l.begin(), l.end(), sj(u8"12  102.000")), l.end());
     EXPECT_NE(std::find(l.begin(), l.end(), sj(u8"14  ≦ ")), l.end());
+  }
+}
+
+TEST(Bearing, TwoLayerReachEqualToTheSlopeDistanceDecidesTheBoundary) {
+  // The two-layer sand: the reach Lx = 9.695·8 = 77.560. The mound slope
+  // Lm = l1 + 6/2 is the nearer one (the excavation's is 100 + 4/2).
+  // Lx > K, strictly, decides the mound bottom (1); both are rounded to
+  // 0.001 first, so K of 77.5596 ties as 77.560 and decides the boundary (2).
+  struct Case {
+    double l1;
+    const char* k_line;
+    int dec;
+  };
+  const Case cases[] = {
+      {74.56, "12   77.560", 2},
+      {74.5596, "12   77.560", 2},
+      {74.559, "12   77.559", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.l1);
+    Ground t(0.0);
+    two_layer_sand(t);
+    t.sec.l1 = c.l1;
+    t.sec.tl1 = 100;
+    ASSERT_EQ(t.run(), 0);
+    EXPECT_EQ(t.a0.dec[0], c.dec);
+    const std::vector<std::string> page = lines_from(t.list(), "$0  KBW_JG00.PFM    KBW_JG00.PZK", 40);
+    auto has_line = [&](const std::string& l) { return std::find(page.begin(), page.end(), l) != page.end(); };
+    EXPECT_TRUE(has_line("11   77.560"));
+    EXPECT_TRUE(has_line(c.k_line));
+    EXPECT_TRUE(has_line(sj(c.dec == 1 ? u8"14  ＞ " : u8"14  ≦ ")));
   }
 }
 

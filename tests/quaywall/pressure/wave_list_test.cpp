@@ -8,7 +8,7 @@
 
 #include "quaywall/pressure/steps.h"
 #include "quaywall/pressure/water_pressure.h"
-#include "tests/quaywall/water/water_fixture.h"
+#include "tests/quaywall/pressure/water_fixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "quaywall/stability/steps.h"
-#include "tests/quaywall/results/result_fixture.h"
+#include "tests/quaywall/stability/result_fixture.h"
 #include "tests/support/test_support.h"
 
 using kbwtest::ChangeDir;

@@ -9,7 +9,7 @@
 
 #include "quaywall/stability/dt_path.h"
 #include "quaywall/stability/steps.h"
-#include "tests/quaywall/results/result_fixture.h"
+#include "tests/quaywall/stability/result_fixture.h"
 #include "tests/support/test_support.h"
 
 using kbwtest::ChangeDir;
