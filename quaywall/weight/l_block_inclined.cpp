@@ -6,6 +6,7 @@
 // table of 16 members and the fill between the buttresses, in kN for the
 // whole block; every call also writes the diagnostic file CHECK_L.CSV with
 // the points, the derived sizes and the member rows.
+#include <algorithm>
 #include <cmath>
 
 #include "common/geometry.h"
@@ -177,7 +178,10 @@ int wt_lblk3(Quaywall& q, int slot, TextWriter& list, int mode) {
   double unit = b.gam;
   Pt wall_back = p[3];  // the back corner of the inclined wall part that counts
   double xr = p[14].x;  // the landward end of the buttress triangle
-  const bool in_buttress = b.hgt[1] < w && w <= y5;
+  // A water line at the slab top (within kLevelTol) leaves everything above
+  // the slab dry: the haunches on the slab stand on its top.
+  const bool slab_only = w < b.hgt[1] + kLevelTol;
+  const bool in_buttress = !slab_only && w <= y5;
   if (mode == kBuoyancyMode) {
     unit = b.gam - b.gam_w;
     if (in_buttress) {
@@ -187,11 +191,11 @@ int wt_lblk3(Quaywall& q, int slot, TextWriter& list, int mode) {
       wb[4] = std::fabs(p[18].x - p[20].x);
       xr = p[18].x;
     }
-    if (b.hgt[2] <= w && w < y3) {
+    if (slab_only) {
+      wh[1] = std::min(w, b.hgt[1]);
+    } else if (b.hgt[2] <= w && w < y3) {
       wh[5] = dist(p[1], p[17]);
       wall_back = p[18];
-    } else if (w <= b.hgt[1]) {
-      wh[1] = w;
     }
     if (y16 < w && w < y5) {
       wb[10] = p[20].x - p[21].x;
@@ -236,13 +240,17 @@ int wt_lblk3(Quaywall& q, int slot, TextWriter& list, int mode) {
           b.hgt[1] + 3 * k / 8);
 
   if (mode == kBuoyancyMode) {
-    if (y5 <= w && w <= y3) {
+    // The slab alone is tested first: without a vertical lower part of the
+    // front wall (hgt[2] = hgt[1]) a water line at the slab top would
+    // otherwise take the rule of the inclined part and count the dry
+    // buttresses and haunches.
+    if (slab_only) {
+      for (MemberRow& r : rows) r.count = 0;
+      rows[4].count = 1;
+    } else if (y5 <= w && w <= y3) {
       rows[1].count = 0;
     } else if (b.hgt[2] <= w && w <= y5) {
       rows[1].count = rows[7].count = rows[11].count = 0;
-    } else if (w <= b.hgt[1]) {
-      for (MemberRow& r : rows) r.count = 0;
-      rows[4].count = 1;
     } else if (w < b.hgt[2]) {
       // Water within the vertical lower part of the front wall: the wall
       // above hgt[2] and the buttress top stand above it, and the wall below
