@@ -144,7 +144,10 @@ int cond_ground(Quaywall& q, int pt, platform::TextWriter& file) {
   SoilLabels labels{q, file, XR - trunc_i(1.6 * t), XR + trunc_i(1.2 * t) + 30, lay.col_y[4] + (t / 2) * 35};
 
   const int n = p.n_bk;
-  if (q.in.dc.soil_mode == 1) {
+  if (n < 2) {
+    // A wall back of fewer than two points bounds no soil layer: no label
+    // and no level line.
+  } else if (q.in.dc.soil_mode == 1) {
     const double top = p.bk_y[0];
     const double bottom = p.bk_y[n - 1];
     const common::BackfillSoil& s = q.in.soil;

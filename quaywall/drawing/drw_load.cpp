@@ -159,7 +159,9 @@ void ground_levels(Quaywall& q, int i, int last, bool fill, platform::TextWriter
   // own line. Each layer is compared with the layer above it, so that a soil
   // that returns lower down still gets its boundaries.
   const common::StudyPoint& l = q.in.pt[last];
-  if (q.in.dc.soil_mode == 1) {
+  if (l.n_bk < 2) {
+    // A wall back of fewer than two points bounds no soil layer: no level.
+  } else if (q.in.dc.soil_mode == 1) {
     level_mark(q, l.bk_y[l.n_bk - 1], file);
   } else {
     int above = -1;  // the layer above the point in hand

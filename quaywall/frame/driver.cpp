@@ -116,6 +116,7 @@ void start_up(Quaywall& q) {
   save_input(q, 0);
   rd_flg(q);
   if (q.in.dc.dap_mode != 0) common::rd_dap(q.in);
+  chk_wv_dec(q);
   stamp_run_time(q);
   alloc_work(q);
   alloc_bear(q);

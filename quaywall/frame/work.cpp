@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
+#include <limits>
 #include <new>
 
 #include "common/rounding.h"
@@ -115,6 +117,24 @@ int set_rwl_wave(Quaywall& q) {
   double unit = 1.0 / std::pow(10.0, q.in.opt.wv_dec);  // wv_dec decimals
   dc.rwl = common::rnd_unit(x, unit, 0);
   return 0;
+}
+
+// The R.W.L. of a wave case is rounded to 10^-wv_dec. A negative count of
+// decimals would round it to tens of metres or more, and a double carries no
+// more than 15 decimal digits (beyond 308 the unit is not even a number
+// above 0), so a run that studies a wave case needs 0 to 15.
+int chk_wv_dec(const Quaywall& q) {
+  const common::WaveCase& wv = q.in.wave;
+  bool studied = false;
+  for (int w = 0; w < 3; ++w) studied = studied || (wv.wave_on == 1 && wv.wv_on[w] == 1);
+  const int d = q.in.opt.wv_dec;
+  constexpr int kMaxDecimals = std::numeric_limits<double>::digits10;
+  if (!studied || (d >= 0 && d <= kMaxDecimals)) return 0;
+  char text[200];
+  std::snprintf(text, sizeof text,
+                "引き波時残留水位の小数点以下桁数 (wv_dec = %d) は 0 から %d の範囲でなければなりません。", d,
+                kMaxDecimals);
+  platform::stop_error(text);
 }
 
 int clr_result(Quaywall& q) {

@@ -15,6 +15,7 @@ int save_input(Quaywall& q, int mode);
 void restore_levels(Quaywall& q);
 int set_load_flg(Quaywall& q);        // zone_on and multi_zone of the case
 int set_rwl_wave(Quaywall& q);        // rwl of the wave-recession case wave_no
+int chk_wv_dec(const Quaywall& q);    // stops the run when a studied wave case has no usable rounding unit
 int clr_result(Quaywall& q);          // clears g and the wedge table
 int clr_bear(Quaywall& q, const BrgWork& brg_work);  // clears the result fields of both bearing work areas
 

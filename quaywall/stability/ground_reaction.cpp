@@ -9,6 +9,7 @@
 // sections follows in the same list.
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "common/print_data.h"
 #include "common/rounding.h"
@@ -39,6 +40,16 @@ int cancel_bearing() {
 }
 
 bool finite(double v) { return std::isfinite(v); }
+
+// True when an allowable value is a whole number of 0.001 kN/m2 as closely as
+// a double holds one: 300.9 is held as 300.89999999999998 and its multiple of
+// 0.001 as 300.90000000000003, a few units of the last binary place apart,
+// where a value with more decimals (102.2996) lies a part of 0.001 away.
+bool whole_thousandths(double qa) {
+  if (!finite(qa)) return false;
+  const double r = rnd3(qa);
+  return std::fabs(qa - r) <= 4 * std::numeric_limits<double>::epsilon() * std::fabs(r);
+}
 
 }  // namespace
 
@@ -182,11 +193,12 @@ int calc_react(Quaywall& q, BearingWork& w, int s, platform::TextWriter& list) {
   // Toe pressure against its allowable value; equal passes. The reaction is a
   // whole number of 0.001 kN/m2 that can lie a binary digit above the same
   // pressure typed as the allowable value (300.9 as 300.90000000000003), so
-  // an allowable value that is the same multiple of 0.001 counts as equal.
+  // an allowable value that is itself a multiple of 0.001 counts as equal to
+  // that multiple; one with more decimals is compared as it stands.
   common::pdt_form(list, common::kSamePage, "KBW_HSJ4.PFM");
   common::pdt_field(list, 0, "%8.3f", w.p1);
   common::pdt_field(list, 1, "%8.3f", qa_toe);
-  if (w.p1 <= qa_toe || (finite(qa_toe) && w.p1 == rnd3(qa_toe))) {
+  if (w.p1 <= qa_toe || (whole_thousandths(qa_toe) && w.p1 == rnd3(qa_toe))) {
     common::pdt_field(list, 2, "≦");
     common::pdt_field(list, 3, "ＯＫ");
   } else {

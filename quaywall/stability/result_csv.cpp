@@ -41,6 +41,10 @@ double base_level(const Quaywall& q) {
 
 void open_csv(platform::TextWriter& w, const char* name, int append) { platform::open_output(w, name, append != 0); }
 
+// The design standard as the CSV headers carry it, one less than its number;
+// taken in a wider type so that any value read gives its own predecessor.
+long long std_less_one(const common::DesignConditions& dc) { return static_cast<long long>(dc.std) - 1; }
+
 // The processing file name as it is held (NUL-terminated within its field).
 int proc_len(const Quaywall& q) {
   return static_cast<int>(strnlen(q.in.job.proc_file, sizeof q.in.job.proc_file));
@@ -56,7 +60,7 @@ int wr_res(Quaywall& q, int append, const BrgWork& brg_work) {
   platform::TextWriter w;
   open_csv(w, "KBWRES.CSV", append);
   if (append == 0) {
-    w.printf("%4d,%4d,%4d,%4d,%4d,\"%.*s\"\n", dc.n_pt, dc.n_sec, dc.std - 1, dc.hsj_q, dc.ant_q, proc_len(q),
+    w.printf("%4d,%4d,%4lld,%4d,%4d,\"%.*s\"\n", dc.n_pt, dc.n_sec, std_less_one(dc), dc.hsj_q, dc.ant_q, proc_len(q),
              q.in.job.proc_file);
   }
   w.printf("%d\n", case_digit(q));
@@ -136,7 +140,7 @@ int wr_hsk(Quaywall& q, int append, const BrgWork& brg_work) {
       for (int k = 0; k < 3; ++k) n_case += q.in.wave.wv_on[k] == 1 ? 1 : 0;
     }
     w.put("Ｖ,Ｈ,Ｂ,ｂ',ｘ,ｅ,ｐ1,ｐ2,Ｆ\n");
-    w.printf("%4d,%4d,%4d,%4d,%4d,%4d,%4d,%4d,%4d,\"%.*s\"\n", dc.std - 1, n_case, dc.n_sec == 0 ? 1 : dc.n_sec,
+    w.printf("%4lld,%4d,%4d,%4d,%4d,%4d,%4d,%4d,%4d,\"%.*s\"\n", std_less_one(dc), n_case, dc.n_sec == 0 ? 1 : dc.n_sec,
              job.yy, job.mm, job.dd, job.hh, job.mi, job.ss, proc_len(q), job.proc_file);
   }
   const int n = points_in_use(q);

@@ -23,9 +23,11 @@ void layer_segments(const common::WallBlock& b, int i, double zt, double zb, dou
                     std::vector<FillSegment>& out) {
   out.clear();
   const double below = mode == kWeightMode ? b.fill_gs[i] : b.fill_gs[i] - b.fill_gw[i];
-  if (w >= zt) {
+  // A water line at the layer top (within kLevelTol) leaves the layer wholly
+  // below water, one at its bottom wholly above.
+  if (w > zt - kLevelTol) {
     out.push_back({zt, zb, below});
-  } else if (w > zb) {
+  } else if (w >= zb + kLevelTol) {
     if (mode == kWeightMode) out.push_back({zt, w, b.fill_g[i]});
     out.push_back({w, zb, below});
   } else if (mode == kWeightMode) {

@@ -51,10 +51,10 @@ std::vector<FillPiece> fill_pieces(const common::WallBlock& b, double top, std::
     below.counts = true;
     const bool last = i == b.n_fill - 1;
     const double bottom = last && last_bottom ? *last_bottom : top - b.fill_t[i];
-    if (w >= top) {
+    if (w > top - kLevelTol) {
       below.t = b.fill_t[i];
       out.push_back(below);
-    } else if (w <= bottom) {
+    } else if (w < bottom + kLevelTol) {
       above.t = b.fill_t[i];
       out.push_back(above);
     } else {
@@ -108,11 +108,12 @@ int wt_lblk(Quaywall& q, int slot, TextWriter& list, int mode) {
       tw = bt.e;
       hsub = bt.hs;
     }
-    if (wl < slab_top) {
-      // Nothing above the slab is under water: the slab counts up to R.W.L.,
-      // and so does the footing.
+    if (wl < slab_top + kLevelTol) {
+      // R.W.L. inside the slab or at its top: nothing above the slab is under
+      // water (the haunches on the slab stand on its top). The slab counts up
+      // to R.W.L., and so does the footing.
       slab_only = true;
-      slab_h = wl - b.y0;
+      slab_h = std::min(wl - b.y0, b.hgt[1]);
       footing_h = std::min(b.hgt[3], slab_h);
       h2 = 0;
     }
@@ -146,7 +147,7 @@ int wt_lblk(Quaywall& q, int slot, TextWriter& list, int mode) {
     MemberRow& fh = add_row(rows, "フーチングハンチ", fb, b.len[0], b.hch[1], 2, 1, unit, fx, b.hgt[3] + b.hch[1] / 3);
     // The footing haunch stands on the footing: above water when R.W.L. is
     // at or below the footing top.
-    if (slab_only && slab_h <= b.hgt[3]) fh.count = 0;
+    if (slab_only && slab_h < b.hgt[3] + kLevelTol) fh.count = 0;
   }
   // The fill groups that reach down to the slab deduct its haunches.
   const MemberRow slab_haunch[3] = {rows[haunch_rows], rows[haunch_rows + 1], rows[haunch_rows + 2]};

@@ -6,6 +6,7 @@
 // table of 16 members and the fill between the buttresses, in kN for the
 // whole block; every call also writes the diagnostic file CHECK_L.CSV with
 // the points, the derived sizes and the member rows.
+#include <algorithm>
 #include <cmath>
 
 #include "common/geometry.h"
@@ -117,6 +118,7 @@ struct Geometry {
   double unit = 0;                         // the unit weight of the concrete in this mode
   Pt wall_back;                            // the back corner of the inclined wall part that counts
   double xr = 0;                           // the landward end of the buttress triangle
+  bool slab_only = false;                  // in buoyancy: the water line at or below the slab top
 };
 
 Geometry geometry(const common::WallBlock& b, double w, int mode) {
@@ -189,7 +191,10 @@ Geometry geometry(const common::WallBlock& b, double w, int mode) {
   g.unit = b.gam;
   g.wall_back = p[3];
   g.xr = p[14].x;
-  const bool in_buttress = b.hgt[1] < w && w <= y5;
+  // A water line at the slab top (within kLevelTol) leaves everything above
+  // the slab dry: the haunches on the slab stand on its top.
+  const bool slab_only = g.slab_only = w < b.hgt[1] + kLevelTol;
+  const bool in_buttress = !slab_only && w <= y5;
   if (mode == kBuoyancyMode) {
     g.unit = b.gam - b.gam_w;
     if (in_buttress) {
@@ -199,11 +204,11 @@ Geometry geometry(const common::WallBlock& b, double w, int mode) {
       wb[4] = std::fabs(p[18].x - p[20].x);
       g.xr = p[18].x;
     }
-    if (b.hgt[2] <= w && w < y3) {
+    if (slab_only) {
+      wh[1] = std::min(w, b.hgt[1]);
+    } else if (b.hgt[2] <= w && w < y3) {
       wh[5] = dist(p[1], p[17]);
       g.wall_back = p[18];
-    } else if (w <= b.hgt[1]) {
-      wh[1] = w;
     }
     if (y16 < w && w < y5) {
       wb[10] = p[20].x - p[21].x;
@@ -277,13 +282,17 @@ std::vector<MemberRow> member_rows(const common::WallBlock& b, const Geometry& g
           b.hgt[1] + 3 * k / 8);
 
   if (mode == kBuoyancyMode) {
-    if (g.y5 <= w && w <= g.y3) {
+    // The slab alone is tested first: without a vertical lower part of the
+    // front wall (hgt[2] = hgt[1]) a water line at the slab top would
+    // otherwise take the rule of the inclined part and count the dry
+    // buttresses and haunches.
+    if (g.slab_only) {
+      for (MemberRow& r : rows) r.count = 0;
+      rows[kSlab].count = 1;
+    } else if (g.y5 <= w && w <= g.y3) {
       rows[kWallTop].count = 0;
     } else if (b.hgt[2] <= w && w <= g.y5) {
       rows[kWallTop].count = rows[kButtressTop].count = rows[kHaunchTop].count = 0;
-    } else if (w <= b.hgt[1]) {
-      for (MemberRow& r : rows) r.count = 0;
-      rows[kSlab].count = 1;
     } else if (w < b.hgt[2]) {
       // Water within the vertical lower part of the front wall: the wall
       // above hgt[2] and the buttress top stand above it, and the wall below

@@ -160,6 +160,12 @@ int wt_cel(Quaywall& q, int slot, TextWriter& list, int mode);
 int wt_lblk(Quaywall& q, int slot, TextWriter& list, int mode);
 int wt_lblk3(Quaywall& q, int slot, TextWriter& list, int mode);
 
+// Two levels closer than this are one level: a water line within it of a
+// member's top or bottom lies at that top or bottom. Levels formed by adding
+// sizes to a block origin carry binary digits that the typed levels lack
+// (-12.5 + 0.8 lies 6.7e-16 below -11.7).
+constexpr double kLevelTol = 0.0001;
+
 // One piece of a fill layer of an L-shaped block, above or below R.W.L.
 struct FillPiece {
   char name[17] = {};  // the layer name, at most 16 Shift-JIS bytes
@@ -170,7 +176,9 @@ struct FillPiece {
 
 // The fill layers from the level top down, cut at the water level w (both
 // in one frame); the last layer reaches down to last_bottom when given. A
-// layer wholly above or below water keeps its thickness.
+// layer wholly above or below water keeps its thickness; a water line at a
+// layer's top (within kLevelTol) leaves it wholly below water, one at its
+// bottom wholly above.
 std::vector<FillPiece> fill_pieces(const common::WallBlock& b, double top, std::optional<double> last_bottom, double w,
                                    int mode);
 

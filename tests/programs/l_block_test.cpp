@@ -107,6 +107,63 @@ TEST(LBlockSection, RunsToItsEndWithTheBlockWeighedOnItsPages) {
   EXPECT_EQ(kl2[10], "1.000,0.800,0.400");
 }
 
+// Buoyancy of the normal H.W.L. case (R.W.L. = H.W.L.) with H.W.L. at the top
+// of the footing and at the top of the slab, where the haunches standing on
+// them are above water. Concrete 24 - 14 = 10 kN/m3; x of a member = the
+// toe -1.0 plus its relative centre; study point b takes its moments about
+// x = -1.0.
+//   H.W.L. -11.7, the footing top (-12.5 + 0.8, which a double holds 6.7e-16
+//   above -11.7): the slab 12 x 10 x 0.8 = 96 m3 at x -1.0 + 1.0 + 6.0 = 6.0,
+//   the footing 1 x 10 x 0.8 = 8 m3 at -0.5, both centred at -12.5 + 0.4 =
+//   -12.1; the footing haunch above water. 104 m3 x 10 = 1040.000 kN, Wx
+//   960 x 6.0 - 80 x 0.5 = 5720, xg 5720 / 1040 = 5.500; per metre
+//   1040 / 10 = 104.000 kN/m at an arm of 5.5 + 1.0 = 6.500, 676.000 kN.m/m.
+//   H.W.L. -11.0, the slab top: the slab whole, 12 x 10 x 1.5 = 180 m3 at
+//   6.0; the footing 8 m3 at -0.5 and its haunch, 0.7 and more below water,
+//   0.4 x 10 x 0.4 / 2 = 0.8 m3 at -1.0 + 1.0 - 0.4 / 3 = -0.133; the front
+//   wall, the buttresses and every haunch on the slab above water. 188.8 m3,
+//   1888.000 kN, Wx 10800 - 40 - 8 x 0.133 = 10758.936, xg 5.69859 -> 5.699;
+//   per metre 188.800 at 6.699, 188.8 x 6.699 = 1264.771.
+TEST(LBlockSection, HaunchesOnTheFootingOrTheSlabAreDryWithTheWaterAtTheirBase) {
+  struct Case {
+    const char* hwl;
+    const char8_t* volume;    // the total line of the volume page
+    const char8_t* centroid;  // the total line of the centroid page
+    std::string point_row;    // the block's row on the page of study point b
+  };
+  const std::string bar = sjis(u8"│");
+  const Case cases[] = {
+      {"-11.7", u8"   │    合  計      │                            │ 104.000│        │  1040.000│",
+       u8"   │    合  計      │  1040.000│*  5.500│*-12.100│    5720.000│  -12584.000│",
+       "  1040.000 / 10.000  104.000" + bar + "   6.500" + bar + "   676.000" + bar},
+      {"-11.0", u8"   │    合  計      │                            │ 188.800│        │  1888.000│",
+       u8"   │    合  計      │  1888.000│*  5.699│*-11.764│   10758.936│  -22210.536│",
+       "  1888.000 / 10.000  188.800" + bar + "   6.699" + bar + "  1264.771" + bar},
+  };
+  // The y of the slab-top case: 1800 x -11.75 - 80 x 12.1 - 8 x 11.567 (the
+  // haunch at -12.5 + 0.8 + 0.4 / 3) = -22210.536, over 1888 -11.764.
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hwl);
+    Section s = l_block_section();
+    s.set_line("kbwjkn.cal", 8, std::string(c.hwl) + ",0.0,0.6,0,0,0,0,0");
+    kbwtest::RunResult r = s.run();
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::vector<std::string> vv = s.lines("FKVV_200.PFM");
+    std::vector<std::string> vm = s.lines("FKVM_200.PFM");
+    ASSERT_GE(vv.size(), 3u);
+    ASSERT_GE(vm.size(), 3u);
+    EXPECT_EQ(vv[vv.size() - 2], sjis(c.volume));
+    EXPECT_EQ(vm[vm.size() - 2], sjis(c.centroid));
+    EXPECT_EQ(line_starting(vv, sjis(u8"   │フーチングハンチ")) == "", std::string(c.hwl) == "-11.7");
+    EXPECT_EQ(line_starting(vv, sjis(u8"   │水平ハンチ横断側")), "");
+    std::vector<std::string> fkv = s.lines("M_FKV2B.PFM");
+    ASSERT_GE(fkv.size(), 9u);
+    const std::string head = "   " + bar + " A" + bar + sjis(u8"L型ブロック     ") + bar;
+    ASSERT_EQ(fkv[8].substr(0, head.size()), head) << fkv[8];
+    EXPECT_EQ(fkv[8].substr(head.size()), c.point_row);
+  }
+}
+
 // The block made one with an inclined front wall (sub 3): slab 13.0 x 1.5
 // from the toe, the face vertical up to 3.0 and leaning back 7.875 over the
 // 10.5 up to 13.5 (a 3-4-5 slope: sin 0.6, cos 0.8, tan 0.75), the wall 1.0

@@ -69,6 +69,33 @@ TEST(ResultFiles, EveryDesignCaseOfTheExample) {
   EXPECT_EQ(list[6], "$E");
 }
 
+// The headers of both CSV files carry the design standard less one, for any
+// standard the condition file holds: the extremes of a 32-bit number give
+// their own neighbours, -2147483649 and 2147483646, and the exchange file
+// keeps the standard as read.
+TEST(ResultFiles, TheDesignStandardLessOneForAnyStandardRead) {
+  struct Case {
+    const char* std_line;
+    const char* less_one;
+  };
+  for (const Case& c : {Case{"3", "   2"}, Case{"-2147483648", "-2147483649"}, Case{"2147483647", "2147483646"}}) {
+    SCOPED_TRACE(c.std_line);
+    Section s;
+    s.set_line("kbwjkn.cal", 6, c.std_line);
+    kbwtest::RunResult r = s.run();
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::vector<std::string> res = s.lines("KBWRES.CSV");
+    ASSERT_FALSE(res.empty());
+    EXPECT_EQ(res[0], std::string("   2,   1,") + c.less_one + ",   1,   1,\"CAISSON1\"");
+    std::vector<std::string> hsk = s.lines("KBWHSK.CSV");
+    ASSERT_GE(hsk.size(), 2u);
+    EXPECT_EQ(hsk[1].substr(0, std::string(c.less_one).size() + 1), std::string(c.less_one) + ",");
+    std::vector<std::string> ksn = s.lines("CAISSON1.KSN");
+    ASSERT_GE(ksn.size(), 4u);
+    EXPECT_EQ(ksn[3], c.std_line);
+  }
+}
+
 TEST(ResultFiles, ExchangeFilesInTheDirectoryOfThePrefix) {
   Section s;
   ASSERT_EQ(::mkdir(s.path("exchange").c_str(), 0755), 0);

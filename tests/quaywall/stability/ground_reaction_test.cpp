@@ -142,29 +142,39 @@ TEST(GroundReaction, ListOfAPassWithTheToePressureCheck) {
 }
 
 TEST(GroundReaction, ToePressureEqualToItsAllowableValuePasses) {
-  // V = 2407.2 with d = 4 on B = 8: e = 0, a uniform 2407.2/8 = 300.9 kN/m2,
-  // stored as 300.900. An allowable value of 300.9 typed in the conditions is
-  // the same pressure and passes; one unit of 0.001 less does not.
+  // A uniform reaction V/8 on B = 8 (d = 4, e = 0), rounded up to 0.001:
+  // V = 2407.2 gives 300.9 exactly, stored as 300.900; V = 818.4 gives 102.3,
+  // stored as 102.300. An allowable value typed as the same multiple of 0.001
+  // (300.9, 102.3) is the same pressure and passes. An allowable value with
+  // more decimals is taken as it stands: 102.3 > 102.2996 fails, although
+  // 102.2996 rounds to 102.300, and 102.3 ≤ 102.3004 passes. A reaction one
+  // thousandth above its allowable value (300.900 against 300.899, 102.300
+  // against 102.299) fails.
   struct Case {
-    double qa;
+    double v, qa;
+    const char* p1;
     const char8_t* mark;
     const char8_t* verdict;
   };
   const Case cases[] = {
-      {300.9, u8"02  ≦", u8"03  ＯＫ"},
-      {300.901, u8"02  ≦", u8"03  ＯＫ"},
-      {300.899, u8"02  ＞", u8"03  ＯＵＴ"},
+      {2407.2, 300.9, "00   300.900", u8"02  ≦", u8"03  ＯＫ"},
+      {2407.2, 300.901, "00   300.900", u8"02  ≦", u8"03  ＯＫ"},
+      {2407.2, 300.899, "00   300.900", u8"02  ＞", u8"03  ＯＵＴ"},
+      {818.4, 102.3, "00   102.300", u8"02  ≦", u8"03  ＯＫ"},
+      {818.4, 102.2996, "00   102.300", u8"02  ＞", u8"03  ＯＵＴ"},
+      {818.4, 102.3004, "00   102.300", u8"02  ≦", u8"03  ＯＫ"},
+      {818.4, 102.299, "00   102.300", u8"02  ＞", u8"03  ＯＵＴ"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.qa);
-    Base t(2407.2, 4.0);
+    Base t(c.v, 4.0);
     t.q->in.sf.qa_toe[0] = c.qa;
     ASSERT_EQ(t.run(), 0);
     EXPECT_EQ(t.a0.kind, 2);
     std::vector<std::string> l = stabtest::lines_of(t.dir.file("KBW070HSJ.PDT"));
     auto toe = std::find(l.begin(), l.end(), std::string("$0  KBW_HSJ4.PFM"));
     ASSERT_LE(toe + 5, l.end());
-    EXPECT_EQ(toe[1], "00   300.900");
+    EXPECT_EQ(toe[1], c.p1);
     EXPECT_EQ(toe[3], stabtest::sj(c.mark));
     EXPECT_EQ(toe[4], stabtest::sj(c.verdict));
   }

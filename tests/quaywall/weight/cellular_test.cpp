@@ -61,6 +61,26 @@ TEST(CellularWeight, WholeFrameAndTheFillSplitAtTheWaterLine) {
   EXPECT_DOUBLE_EQ(s.q().g[0].w, 667.79);
 }
 
+// A layer whose bottom lies at R.W.L. weighs wholly as above water, also
+// when the level is formed in binary: the sand made 3.1 thick ends at 6 - 1 -
+// 3.1 = 1.9 above the bottom, and R.W.L. -4.1 lies at 1.9000000000000004
+// above it. The frame as above, 60.46 m3 and 1451.04; the cap above water,
+// 10.34 and 206.8; the sand above water, 3.1 high (18): 1.5 x 3 x 3.1 =
+// 13.95 -> 251.1, 2 x 3 x 3.1 = 18.6 -> 334.8, the haunches 0.2 x 0.2 x 3.1
+// / 2 x 8 = -0.496 -> -8.928: 32.054 and 576.972. One group for each layer:
+// 8 + (6 + 1 + 2) + 2 x (3 + 1 + 2) lines after the name and the count.
+TEST(CellularWeight, ALayerEndingAtTheWaterLineWeighsAsAboveWater) {
+  Section s;
+  cellular(s, -4.1).fill_t[1] = 3.1;
+  EXPECT_EQ(run(s, 0), 0);
+  EXPECT_NEAR(s.q().blk_res[0][0].sv, 60.46 + 10.34 + 32.054, 1e-9);
+  EXPECT_NEAR(s.q().blk_res[0][0].sw, 1451.04 + 206.8 + 576.972, 1e-9);
+  std::vector<std::string> vv = s.lines("BKVV_000.PFM");
+  ASSERT_EQ(vv.size(), 31u);
+  EXPECT_EQ(vv[1], "29");
+  EXPECT_EQ(vv[23], sj(u8"   │砂              │ 1.50x 3.00x 3.100    │ 1│  13.950│  18.000│   251.100│"));
+}
+
 struct BuoyancyCase {
   const char* name;
   double rwl;

@@ -228,6 +228,33 @@ INSTANTIATE_TEST_SUITE_P(
         BuoyancyCase{"ExactlyAtTheChamferEnd", -0.5, 0.0, 2.5, 4 * 10.0, 1e-9, 0}),
     [](const testing::TestParamInfo<BuoyancyCase>& info) { return std::string(info.param.name); });
 
+// R.W.L. at the slab top, 0.5 above the bottom: nothing above the slab is
+// under water, the haunches on it and the sand (2.08 from the buttress top
+// down to the slab) included, so the slab counts alone, 4 x 4 x 0.5 -> 80,
+// and the page holds its row and the subtotal. With the bottom at -2.2 the
+// water line -1.7 lies 2.2e-16 above the slab top as a double holds it; with
+// the knee at the slab top (hgt[2] = hgt[1], the face leaning from the slab
+// up) the water line meets the foot of the inclined part there too.
+TEST(InclinedLBlockBuoyancy, AtTheSlabTopTheSlabAlone) {
+  struct Case {
+    const char* name;
+    double y0, rwl, knee;
+  };
+  for (const Case& c : {Case{"bottom -3.0", -3.0, -2.5, 1.0}, Case{"bottom -2.2", -2.2, -1.7, 1.0},
+                        Case{"knee at the slab top", -3.0, -2.5, 0.5},
+                        Case{"knee at the slab top, bottom -2.2", -2.2, -1.7, 0.5}}) {
+    SCOPED_TRACE(c.name);
+    Section s;
+    common::WallBlock& b = inclined(s, c.rwl, 0.2);
+    b.y0 = c.y0;
+    b.hgt[2] = c.knee;
+    sand(b, 2.08);
+    EXPECT_EQ(run(s, 1), 0);
+    EXPECT_NEAR(s.q().blk_res[0][1].sw, 80.0, 1e-9);
+    EXPECT_EQ(s.lines("FKVV_000.PFM")[1], std::to_string(8 + 2 + 2));
+  }
+}
+
 TEST(InclinedLBlockBuoyancy, AboveTheButtressTopTheWallCountsUpToTheWaterLine) {
   // 2.64 above the bottom, between the buttress top 2.58 and the back top
   // corner 2.7. The wall from the knee: the face at (1.23, 2.64), the back

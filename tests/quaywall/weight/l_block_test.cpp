@@ -120,7 +120,15 @@ INSTANTIATE_TEST_SUITE_P(
         // each 0.5 high: 4 x 5 x 0.5 -> 100 at (3, 0.25) and 1 x 5 x 0.5 -> 25
         // at (0.5, 0.25); the footing haunch stands above water; the sand adds
         // nothing. 10 x 5 x 0.5 x 5.
-        BuoyancyCase{"InsideTheSlab", -4.5, 125.0, 312.5, -593.75, 2.5, -4.75, 8 + 2 + 1 + 2}),
+        BuoyancyCase{"InsideTheSlab", -4.5, 125.0, 312.5, -593.75, 2.5, -4.75, 8 + 2 + 1 + 2},
+        // At the slab top, -4.0: nothing above the slab is under water, the
+        // haunches on it included; the slab whole, 4 x 5 x 1 -> 200 at (3,
+        // -4.5), the footing 25 at (0.5, -4.75) and its haunch, 0.5 below
+        // water, 0.3 x 5 x 0.3 / 2 -> 2.25 at (1 - 0.1, -5 + 0.5 + 0.1); the
+        // sand, whose bottom lies at R.W.L., adds nothing.
+        // Wx 600 + 12.5 + 2.025, Wy -900 - 118.75 - 9.9; xg 614.525 / 227.25
+        // = 2.70418, yg -1028.65 / 227.25 = -4.52651.
+        BuoyancyCase{"AtTheSlabTop", -4.0, 227.25, 614.525, -1028.65, 2.704, -4.527, 8 + 3 + 1 + 2}),
     [](const testing::TestParamInfo<BuoyancyCase>& info) { return std::string(info.param.name); });
 
 TEST(LBlockBuoyancy, InsideTheSlabNoMemberHasANegativeHeight) {
