@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/print_data.h"
+#include "platform/format.h"
 #include "platform/process.h"
 
 namespace common {
@@ -191,7 +192,7 @@ int rot_sheet(const char* name, int x0, int w, int y0, int h) {
     ++line_no;
     if (r == platform::LineRead::kTooLong) {
       char no[16];
-      std::snprintf(no, sizeof no, "%d", line_no);
+      platform::format_to(no, sizeof no, "%d", line_no);
       fail(std::string("図面ファイル (") + name + ") の " + no + " 行目が長すぎます。");
     }
     return true;
@@ -199,7 +200,7 @@ int rot_sheet(const char* name, int x0, int w, int y0, int h) {
   auto fields = [&](int n, int* v) {
     if (read_fields(buf.data() + 1, n, v)) return;
     char no[16];
-    std::snprintf(no, sizeof no, "%d", line_no);
+    platform::format_to(no, sizeof no, "%d", line_no);
     fail(std::string("図面ファイル (") + name + ") の " + no + " 行目の図形コマンドが読めません。");
   };
 

@@ -194,7 +194,7 @@ int open_afresh(const char* name) {
   static unsigned serial = 0;
   for (int attempt = 0; attempt < 100; ++attempt) {
     char tmp[64];
-    std::snprintf(tmp, sizeof tmp, ".kbw-%ld-%u.new", pid, serial);
+    platform::format_to(tmp, sizeof tmp, ".kbw-%ld-%u.new", pid, serial);
     const int fd = ::open(tmp, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {
       if (errno != EEXIST) break;  // no new file can be made in the directory: rewrite the old one in place
@@ -284,7 +284,7 @@ bool replace_file(const char* from, const char* to) {
   struct stat st {};
   if (::lstat(to, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1) return ::rename(from, to) == 0;
   char aside[64];
-  std::snprintf(aside, sizeof aside, ".kbw-%ld.old", process_id());
+  platform::format_to(aside, sizeof aside, ".kbw-%ld.old", process_id());
   if (::rename(to, aside) != 0) return ::rename(from, to) == 0;
   if (::rename(from, to) != 0) {
     ::rename(aside, to);
