@@ -1,7 +1,6 @@
 // Reading and writing text files as the system's Windows text streams do.
 #include <gtest/gtest.h>
 
-#include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -236,9 +235,7 @@ std::vector<std::string> names_in(const std::string& dir) {
 int as_unprivileged(const std::function<bool()>& body) {
   const pid_t pid = ::fork();
   if (pid == 0) {
-    if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)) {
-      ::_exit(3);
-    }
+    if (!kbwtest::drop_privileges()) ::_exit(3);
     ::_exit(body() ? 0 : 1);
   }
   int st = 0;

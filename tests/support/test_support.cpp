@@ -127,10 +127,7 @@ RunResult run_as(const std::string& exe, const std::string& dir, const std::stri
     ::dup2(fi, 0);
     ::dup2(fo, 1);
     ::dup2(fe, 2);
-    if (unprivileged && ::geteuid() == 0 &&
-        (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)) {
-      ::_exit(126);
-    }
+    if (unprivileged && !drop_privileges()) ::_exit(126);
     ::execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
     ::_exit(127);
   }
@@ -144,6 +141,11 @@ RunResult run_as(const std::string& exe, const std::string& dir, const std::stri
 }
 
 }  // namespace
+
+bool drop_privileges() {
+  if (::geteuid() != 0) return true;
+  return ::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0;
+}
 
 RunResult run_program(const std::string& exe, const std::string& dir, const std::string& stdin_text) {
   return run_as(exe, dir, stdin_text, false);
