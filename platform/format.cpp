@@ -196,9 +196,9 @@ const Parsed& parsed_format(const char* fmt) {
   // Never destroyed: formats may still be written while the process ends.
   static auto* formats = new ParsedFormats();
   if (const Parsed* p = formats->find(fmt)) return *p;
-  thread_local Parsed scratch;
-  parse(fmt, scratch);
-  return scratch;
+  static auto* scratch = new Parsed();  // never destroyed, as the table
+  parse(fmt, *scratch);
+  return *scratch;
 }
 
 // ------------------------------------------------------------ the conversions
@@ -608,7 +608,10 @@ void append_format(std::string& out, const char* fmt, ...) {
 }
 
 int vformat_to(char* buf, std::size_t size, const char* fmt, va_list ap) {
-  thread_local std::string text;
+  // Formatted whole first, for the length; the string is never destroyed, so
+  // that texts can still be formatted while the process ends.
+  static auto* whole = new std::string();
+  std::string& text = *whole;
   text.clear();
   vappend_format(text, fmt, ap);
   if (size > 0) {

@@ -353,13 +353,15 @@ void TextWriter::printf(const char* fmt, ...) {
 
 void TextWriter::flush() {
   if (fd_ < 0 || used_ == 0) return;
-  // The buffer's lines with CR LF line ends, written out.
-  thread_local std::unique_ptr<char[]> lines = std::make_unique_for_overwrite<char[]>(2 * kWriteBuffer);
-  const std::size_t size = static_cast<std::size_t>(to_crlf(buf_.get(), used_, lines.get()) - lines.get());
+  // The buffer's lines with CR LF line ends, written out. The buffer for them
+  // is never destroyed: the writers still open are written out while the
+  // process ends, after its thread's own objects are gone.
+  static char* const lines = new char[2 * kWriteBuffer];
+  const std::size_t size = static_cast<std::size_t>(to_crlf(buf_.get(), used_, lines) - lines);
   used_ = 0;
   std::size_t done = 0;
   while (done < size) {
-    const ssize_t n = ::write(fd_, lines.get() + done, size - done);
+    const ssize_t n = ::write(fd_, lines + done, size - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       failed_ = true;

@@ -20,14 +20,15 @@ using kbwtest::Section;
 using kbwtest::utf8;
 
 // The files of a directory by name, with their contents; line 2 of a
-// print-data list (the run date and time) is blanked, since two runs may
-// fall in different seconds.
+// print-data list and of a result CSV (the run date and time) is blanked,
+// since two runs may fall in different seconds.
 std::map<std::string, std::string> results(const std::string& dir) {
   std::map<std::string, std::string> files;
   for (const auto& e : std::filesystem::directory_iterator(dir)) {
     const std::string name = e.path().filename().string();
     std::string text = kbwtest::read_file(e.path().string());
-    if (name.size() > 4 && name.compare(name.size() - 4, 4, ".PDT") == 0) {
+    const std::string kind = name.size() > 4 ? name.substr(name.size() - 4) : "";
+    if (kind == ".PDT" || kind == ".CSV") {
       std::vector<std::string> lines = kbwtest::split_lines(text);
       if (lines.size() > 1) lines[1] = "(run date)";
       text = kbwtest::crlf(lines);
