@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/geometry.h"
+#include "platform/format.h"
 #include "platform/message_box.h"
 #include "platform/process.h"
 
@@ -207,7 +208,7 @@ int blk_dv(double x[], double y[], int n, double pc_x[], double pc_y[], double p
   *n_ln = 0;
   if (n > kDivVertices) {
     char text[96];
-    std::snprintf(text, sizeof text, "blk_dv: 頂点数 %d が上限 %d を超えています", n, kDivVertices);
+    platform::format_to(text, sizeof text, "blk_dv: 頂点数 %d が上限 %d を超えています", n, kDivVertices);
     platform::stop_error(text);
   }
   if (n < 0) n = 0;

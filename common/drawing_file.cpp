@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/print_data.h"
+#include "platform/format.h"
 #include "platform/process.h"
 
 namespace common {
@@ -191,7 +192,7 @@ int rot_sheet(const char* name, int x0, int w, int y0, int h) {
     ++line_no;
     if (r == platform::LineRead::kTooLong) {
       char no[16];
-      std::snprintf(no, sizeof no, "%d", line_no);
+      platform::format_to(no, sizeof no, "%d", line_no);
       fail(std::string("図面ファイル (") + name + ") の " + no + " 行目が長すぎます。");
     }
     return true;
@@ -199,7 +200,7 @@ int rot_sheet(const char* name, int x0, int w, int y0, int h) {
   auto fields = [&](int n, int* v) {
     if (read_fields(buf.data() + 1, n, v)) return;
     char no[16];
-    std::snprintf(no, sizeof no, "%d", line_no);
+    platform::format_to(no, sizeof no, "%d", line_no);
     fail(std::string("図面ファイル (") + name + ") の " + no + " 行目の図形コマンドが読めません。");
   };
 
@@ -247,10 +248,10 @@ int rot_sheet(const char* name, int x0, int w, int y0, int h) {
   }
   in.close();
 
-  // Only a complete turned copy replaces the sheet; rename() replaces it in
-  // one step, so the sheet exists under its name at every moment.
+  // Only a complete turned copy replaces the sheet, and the sheet is never
+  // lost: it is set aside until the copy has taken its name.
   if (!out.close()) fail(std::string("ファイル (") + kTurnTmp + ") に書き込めません。");
-  if (std::rename(kTurnTmp, path.c_str()) != 0) {
+  if (!platform::replace_file(kTurnTmp, path.c_str())) {
     fail(std::string("図面ファイル (") + name + ") を回転後の図面に置き換えられません。");
   }
   return 0;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "common/rounding.h"
+#include "platform/format.h"
 #include "platform/process.h"
 
 namespace common {
@@ -95,7 +96,7 @@ namespace {
 
 [[noreturn]] void bad_vertex(const char* where, int b, int k) {
   char text[128];
-  std::snprintf(text, sizeof text, "%s: 壁体ブロック %d の頂点 %d は範囲外です", where, b, k);
+  platform::format_to(text, sizeof text, "%s: 壁体ブロック %d の頂点 %d は範囲外です", where, b, k);
   platform::stop_error(text);
 }
 

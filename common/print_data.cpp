@@ -5,24 +5,14 @@
 #include <cstring>
 #include <string>
 
+#include "platform/format.h"
 #include "platform/process.h"
 
 namespace common {
 
 std::string vformat(const char* fmt, va_list ap) {
-  va_list again;
-  va_copy(again, ap);
-  char small[512];
-  int n = std::vsnprintf(small, sizeof small, fmt, ap);
   std::string s;
-  if (n >= 0 && static_cast<std::size_t>(n) < sizeof small) {
-    s.assign(small, static_cast<std::size_t>(n));
-  } else if (n >= 0) {
-    s.resize(static_cast<std::size_t>(n) + 1);
-    std::vsnprintf(s.data(), s.size(), fmt, again);
-    s.resize(static_cast<std::size_t>(n));
-  }
-  va_end(again);
+  platform::vappend_format(s, fmt, ap);
   return s;
 }
 
@@ -113,12 +103,13 @@ void pdt_table_end(platform::TextWriter& list) { list.put("$L  \n"); }
 void pdt_end(platform::TextWriter& list) { list.put("$E\n"); }
 
 void pdt_field(platform::TextWriter& list, int field, const char* fmt, ...) {
-  char num[16];
-  std::snprintf(num, sizeof num, "%02d  ", field);
+  std::string line;
+  platform::append_format(line, "%02d  ", field);
   va_list ap;
   va_start(ap, fmt);
-  put_line(list, num + vformat(fmt, ap));
+  platform::vappend_format(line, fmt, ap);
   va_end(ap);
+  put_line(list, line);
 }
 
 void pdt_close(platform::TextWriter& list) { platform::close_output(list); }

@@ -14,6 +14,7 @@
 
 #include "common/readers.h"
 #include "common/text_input.h"
+#include "platform/format.h"
 #include "platform/process.h"
 
 namespace common {
@@ -43,7 +44,7 @@ class BlockFile {
   void record(const char* fmt, ...) __attribute__((format(printf, 2, 3))) {
     va_list ap;
     va_start(ap, fmt);
-    std::vsnprintf(rec_, sizeof rec_, fmt, ap);
+    platform::vformat_to(rec_, sizeof rec_, fmt, ap);
     va_end(ap);
   }
 
@@ -76,9 +77,9 @@ class BlockFile {
   void row(const char* field, std::array<T, N>& arr, int first, int count, Unit unit = Unit::kOther) {
     char what[48];
     if (count == static_cast<int>(N)) {
-      std::snprintf(what, sizeof what, "%s", field);
+      platform::format_to(what, sizeof what, "%s", field);
     } else {
-      std::snprintf(what, sizeof what, "%s [%d..%d]", field, first, first + count - 1);
+      platform::format_to(what, sizeof what, "%s [%d..%d]", field, first, first + count - 1);
     }
     if constexpr (std::is_floating_point_v<T>) {
       if (unit == Unit::kMetres) {
@@ -111,7 +112,7 @@ class BlockFile {
  private:
   // The field named with its record, for the messages; valid until the next call.
   const char* describe(const char* field) {
-    std::snprintf(what_, sizeof what_, "%s の %s", rec_, field);
+    platform::format_to(what_, sizeof what_, "%s の %s", rec_, field);
     return what_;
   }
 
@@ -156,7 +157,7 @@ void read_box(BlockFile& bf, WallBlock& b, int type) {
   bf.count("n_fill", b.n_fill, kMaxFill);
   for (int k = 0; k < kMaxFill; ++k) {
     char field[24];
-    std::snprintf(field, sizeof field, "fill_name [%d]", k);
+    platform::format_to(field, sizeof field, "fill_name [%d]", k);
     bf.text(field, b.fill_name[k]);
   }
   bf.row("fill_t", b.fill_t, 0, kMaxFill, kMetres);

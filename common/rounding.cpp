@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/format.h"
 #include "platform/process.h"
 
 namespace common {
@@ -11,7 +12,7 @@ namespace {
 
 [[noreturn]] void bad_rounding(double v, double u, int mode) {
   char text[160];
-  std::snprintf(text, sizeof text, "rnd_unit: 丸めできません (値 %.17g, 単位 %.17g, モード %d)", v, u,
+  platform::format_to(text, sizeof text, "rnd_unit: 丸めできません (値 %.17g, 単位 %.17g, モード %d)", v, u,
                 mode);
   platform::stop_error(text);
 }

@@ -9,6 +9,7 @@
 #include <limits>
 #include <string>
 
+#include "platform/format.h"
 #include "platform/process.h"
 
 namespace common {
@@ -213,11 +214,11 @@ void InputFile::error(int line, const char* fmt, ...) {
   char detail[512];
   va_list ap;
   va_start(ap, fmt);
-  std::vsnprintf(detail, sizeof detail, fmt, ap);
+  platform::vformat_to(detail, sizeof detail, fmt, ap);
   va_end(ap);
   if (line == 0) line = line_no_;
   char text[768];
-  std::snprintf(text, sizeof text, "入力ファイル %s の %d 行目: %s", name_, line, detail);
+  platform::format_to(text, sizeof text, "入力ファイル %s の %d 行目: %s", name_, line, detail);
   platform::stop_error(text);
 }
 

@@ -6,6 +6,7 @@
 #include "dimdraw/chain.h"
 #include "dimdraw/dimdraw.h"
 #include "dimdraw/sheet.h"
+#include "platform/format.h"
 #include "platform/process.h"
 
 namespace dimdraw {
@@ -21,12 +22,12 @@ void check_block(const Dimdraw& dd, int i) {
   const common::WallBlock& b = dd.in.blk[i];
   char buf[320];
   if (b.nx < 1 || b.ny < 1) {
-    std::snprintf(buf, sizeof buf, "%d 番目のブロック: セルの数 (nx %d, ny %d) は 1 以上でなければなりません。寸法図 (%s) が描けません。",
+    platform::format_to(buf, sizeof buf, "%d 番目のブロック: セルの数 (nx %d, ny %d) は 1 以上でなければなりません。寸法図 (%s) が描けません。",
                   i + 1, b.nx, b.ny, dd.sh.name);
     platform::stop_error(buf);
   }
   if (b.n_out + cell_points(b) * b.nx > common::kBoxPoints) {
-    std::snprintf(buf, sizeof buf,
+    platform::format_to(buf, sizeof buf,
                   "%d 番目のブロック: 外形の点 (%d) とセルの点 (%d × %d) が図形点の数 (%d) を超えます。寸法図 (%s) "
                   "が描けません。",
                   i + 1, b.n_out, cell_points(b), b.nx, common::kBoxPoints, dd.sh.name);

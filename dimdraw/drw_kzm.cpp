@@ -6,6 +6,7 @@
 #include "common/readers.h"
 #include "common/run_time.h"
 #include "dimdraw/dimdraw.h"
+#include "platform/format.h"
 
 namespace dimdraw {
 
@@ -77,7 +78,7 @@ int drw_kzm(Dimdraw& dd) {
     const common::WallBlock& b = dd.in.blk[i];
     if (!has_sheet(b)) continue;
     dd.sh = DimSheet{};
-    std::snprintf(dd.sh.name, sizeof dd.sh.name, "M_KZM%02d.PZK", i);
+    platform::format_to(dd.sh.name, sizeof dd.sh.name, "M_KZM%02d.PZK", i);
     common::pzk_announce(list, dd.sh.name);
     platform::TextWriter f;
     common::pzk_sheet(f, dd.sh.name, common::SheetLayout::kUprightDimension, title_of(b), b.name);

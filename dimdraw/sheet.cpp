@@ -6,6 +6,7 @@
 
 #include "common/drawing_file.h"
 #include "common/sheet_kit.h"
+#include "platform/format.h"
 #include "platform/process.h"
 
 namespace dimdraw {
@@ -24,10 +25,10 @@ int ftol(const Dimdraw& dd, double v) {
 int tsz(const Dimdraw& dd, double c) { return ftol(dd, c * dd.T); }
 
 std::string label_of(const char* fmt, double v) {
-  const int n = std::snprintf(nullptr, 0, fmt, v);
+  const int n = platform::format_to(nullptr, 0, fmt, v);
   if (n <= 0) return std::string();
   std::string s(static_cast<std::size_t>(n), '\0');
-  std::snprintf(s.data(), s.size() + 1, fmt, v);
+  platform::format_to(s.data(), s.size() + 1, fmt, v);
   return s;
 }
 

@@ -10,6 +10,7 @@
 
 #include "common/drawing_file.h"
 #include "divdraw/divdraw.h"
+#include "platform/format.h"
 
 namespace divdraw {
 
@@ -47,9 +48,9 @@ void comb_sort(common::DimPointList& dim, int l, bool by_x) {
 
 // A dimension value "%1.3f", whatever its length.
 std::string dim_text(double v) {
-  const int n = std::snprintf(nullptr, 0, "%1.3f", v);
+  const int n = platform::format_to(nullptr, 0, "%1.3f", v);
   std::string s(static_cast<std::size_t>(n > 0 ? n : 0), '\0');
-  std::snprintf(s.data(), s.size() + 1, "%1.3f", v);
+  platform::format_to(s.data(), s.size() + 1, "%1.3f", v);
   return s;
 }
 

@@ -16,6 +16,7 @@
 #include "common/geometry.h"
 #include "common/level_cut.h"
 #include "divdraw/divdraw.h"
+#include "platform/format.h"
 #include "platform/process.h"
 
 namespace divdraw {
@@ -65,7 +66,7 @@ void dv_cut(const DivDraw& d, int i, int a, DivResult& r) {
 
 int dv_divide(DivDraw& d, TextWriter& file, int a) {
   char name[16];
-  std::snprintf(name, sizeof name, "KBW_DVL%1d.CSV", a);
+  platform::format_to(name, sizeof name, "KBW_DVL%1d.CSV", a);
   TextWriter csv;
   platform::open_output(csv, name);
   csv.printf("%s\n", a == 0 ? "ブロック分割構成点" : "ブロック分割構成点(浮力部分)");
@@ -129,7 +130,7 @@ int dv_line(const DivDraw& d, TextWriter& file, double x1, double y1, double x2,
 
 int dv_num(const DivDraw& d, TextWriter& file, double x, double y, int k) {
   char text[16];
-  std::snprintf(text, sizeof text, "%d", k);
+  platform::format_to(text, sizeof text, "%d", k);
   const int s = d.lay.num_size;
   const int len = static_cast<int>(std::strlen(text));
   common::pzk_text(file, sheet_x(d.lay, y) + s / 2, sheet_y(d.lay, x) + (len * s) / 4, s, s, 90, 2, "%s", text);

@@ -10,6 +10,7 @@
 #include "common/drawing_file.h"
 #include "common/geometry.h"
 #include "divdraw/divdraw.h"
+#include "platform/format.h"
 #include "platform/process.h"
 
 namespace divdraw {
@@ -32,7 +33,7 @@ struct Points {
   void need(int k) const {
     if (k >= 0 && k < static_cast<int>(x.size())) return;
     char text[160];
-    std::snprintf(text, sizeof text,
+    platform::format_to(text, sizeof text,
                   "ブロック分割図: %d 番目のブロックの図形点 %d は格納された点 (0 から %d) の範囲外です。", slot + 1,
                   k, static_cast<int>(x.size()) - 1);
     platform::stop_error(text);
@@ -127,7 +128,7 @@ void block_lines(const DivDraw& d, TextWriter& file, int slot) {
       // tested the catalogue index and the point numbers of every line.
       if (b.cat_no < 0 || b.cat_no >= common::kMaxCatalogue) {
         char text[128];
-        std::snprintf(text, sizeof text, "ブロック分割図: %d 番目のブロックのカタログ番号 (%d) は範囲外です。",
+        platform::format_to(text, sizeof text, "ブロック分割図: %d 番目のブロックのカタログ番号 (%d) は範囲外です。",
                       slot + 1, b.cat_no);
         platform::stop_error(text);
       }

@@ -10,6 +10,7 @@
 #include "common/run_time.h"
 #include "common/text_input.h"
 #include "inputlist/check_list.h"
+#include "platform/format.h"
 #include "platform/process.h"
 
 namespace inputlist {
@@ -87,7 +88,7 @@ void wr_chkpdt(const InputModel& in) {
   while (next_line(counts, buf)) {
     const int c = common::whole_int(buf);
     char name[32];
-    std::snprintf(name, sizeof name, "CHKLST%d.PFM", n);
+    platform::format_to(name, sizeof name, "CHKLST%d.PFM", n);
     TextWriter page;
     common::pfm_create(page, name, c);
     // The page's marker line, then its c lines.

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "common/text_input.h"
+#include "platform/format.h"
 #include "platform/process.h"
 #include "wedgecalc/wedge.h"
 
@@ -71,7 +72,7 @@ int rd_kusabi(Wedge& wg) {
 
   for (int i = 0; i < kGroundPoints; ++i) {
     char what[32];
-    std::snprintf(what, sizeof what, "点 %d の x,y,q", i);
+    platform::format_to(what, sizeof what, "点 %d の x,y,q", i);
     if (!need_line(f, what, value(in.gx[i]), value(in.gy[i]), value(in.gq[i]))) f.error(0, "%s が読めません。", what);
   }
   // The walk along the ground closes at the origin, which carries no surcharge.

@@ -9,6 +9,7 @@
 #include "common/drawing_file.h"
 #include "common/geometry.h"
 #include "common/rounding.h"
+#include "platform/format.h"
 #include "platform/process.h"
 #include "wedgecalc/wedge.h"
 
@@ -249,11 +250,11 @@ int run_wedge(Wedge& wg) {
   if (wg.n_trials == 0) {
     char text[256];
     if (wg.om_end <= kFirstAngle) {
-      std::snprintf(text, sizeof text,
+      platform::format_to(text, sizeof text,
                     "壁背面の傾き α = %.3f° では試行するすべり角がありません (すべり角は %d° から %d° 未満)。",
                     wg.in.alpha, kFirstAngle, wg.om_end);
     } else {
-      std::snprintf(text, sizeof text,
+      platform::format_to(text, sizeof text,
                     "どのすべり線も地表面と交わらず、試行くさびがありません。"
                     "地表面をすべり線の出口の先まで入力してください。");
     }

@@ -7,6 +7,7 @@
 #include "common/geometry.h"
 #include "common/print_data.h"
 #include "common/sheet_kit.h"
+#include "platform/format.h"
 #include "platform/process.h"
 #include "quaywall/drawing/kit.h"
 
@@ -40,7 +41,7 @@ void draw_pt(const InputModel& in, int b, int k, double* x, double* y) {
   if (w.type == 2 || w.type == 3) {
     if (k < 0 || k >= common::kBoxPoints) {
       char text[160];
-      std::snprintf(text, sizeof text, "壁体ブロック %d の図形点 %d が点の上限 (%d) を超えています。", b + 1, k + 1,
+      platform::format_to(text, sizeof text, "壁体ブロック %d の図形点 %d が点の上限 (%d) を超えています。", b + 1, k + 1,
                     common::kBoxPoints);
       platform::stop_error(text);
     }

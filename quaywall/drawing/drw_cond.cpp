@@ -10,6 +10,7 @@
 #include "common/drawing_file.h"
 #include "common/geometry.h"
 #include "common/print_data.h"
+#include "platform/format.h"
 #include "quaywall/drawing/backfill.h"
 #include "quaywall/drawing/cond_sheet.h"
 #include "quaywall/drawing/kit.h"
@@ -195,7 +196,7 @@ int drw_cond(Quaywall& q) {
   char name[32];
   platform::TextWriter list;
   open_drawing_list(q, list, "1KZM", "検討条件図");
-  std::snprintf(name, sizeof name, "M_GZM%1d0.PZK", c);
+  platform::format_to(name, sizeof name, "M_GZM%1d0.PZK", c);
   common::pzk_announce(list, name);
   platform::TextWriter pzk;
   common::pzk_sheet(pzk, name, common::SheetLayout::kTurned, "《 検 討 条 件 図 》 %s", cap);

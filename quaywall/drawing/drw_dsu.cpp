@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/drawing_file.h"
+#include "platform/format.h"
 #include "quaywall/drawing/kit.h"
 #include "quaywall/drawing/steps.h"
 #include "quaywall/drawing/water_sheets.h"
@@ -51,7 +52,7 @@ int drw_dsu(Quaywall& q, platform::TextWriter& list) {
   q.lay.txt[1] = kT;
   for (int i = 0; i < points_in_use(q); ++i) {
     char name[32];
-    std::snprintf(name, sizeof name, "M_DSU%1d%c.PZK", c, 'A' + i);
+    platform::format_to(name, sizeof name, "M_DSU%1d%c.PZK", c, 'A' + i);
     common::pzk_announce(list, name);
     const double y = q.in.pt[i].y;
     platform::TextWriter sheet;
@@ -160,7 +161,7 @@ int dsu_curve(Quaywall& q, int i, platform::TextWriter& file) {
     common::pzk_arrow(file, xp, yd, xt, yd, 50, 30, 2);
   }
   char h[32];
-  const int n = std::snprintf(h, sizeof h, "%1.3f", zt - y);
+  const int n = platform::format_to(h, sizeof h, "%1.3f", zt - y);
   const int w = 35 * n;
   common::pzk_text(file, xp - (len - w) / 2, yd - trunc_i(1.3 * kT), kT, kT, 180, 2, "%s", h);
   common::pzk_line(file, xp, d.y_base - (2 * kT) / 10, xp, d.y_base - (12 * kT) / 10, 0, 1);

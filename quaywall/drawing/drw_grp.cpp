@@ -15,6 +15,7 @@
 
 #include "common/drawing_file.h"
 #include "common/print_data.h"
+#include "platform/format.h"
 #include "platform/process.h"
 #include "quaywall/drawing/kit.h"
 #include "quaywall/drawing/steps.h"
@@ -172,7 +173,7 @@ void grp_ticks(const GraphAxes& ax, platform::TextWriter& pzk) {
       const double v = k * a.step + a.bottom;
       const int x = factor_x(a, v);
       common::pzk_line(pzk, x, ya, x, kind == 0 ? ya - 20 : ya + 20, 0, 2);
-      std::snprintf(t, sizeof t, "%1.2f", v);
+      platform::format_to(t, sizeof t, "%1.2f", v);
       common::pzk_text(pzk, x - 20 * text_len(t), kind == 0 ? 2650 : 470, 80, 80, 0, 2, "%s", t);
     }
   }
@@ -181,7 +182,7 @@ void grp_ticks(const GraphAxes& ax, platform::TextWriter& pzk) {
     const double v = k * a.step + a.bottom;
     const int y = level_y(a, v);
     common::pzk_line(pzk, kLeft, y, kLeft + 20, y, 0, 2);
-    std::snprintf(t, sizeof t, "%1.2f", v);
+    platform::format_to(t, sizeof t, "%1.2f", v);
     common::pzk_text(pzk, 450 - 40 * text_len(t), y + 40, 80, 80, 0, 2, "%s", t);
   }
 }
@@ -221,7 +222,7 @@ void grp_curves(const Quaywall& q, const GraphAxes& ax, int i, int b, platform::
       }
     }
     char t[64];
-    std::snprintf(t, sizeof t, "%1.3f", min_v[c]);
+    platform::format_to(t, sizeof t, "%1.3f", min_v[c]);
     const int w = 30 * (text_len(t) + 1);
     const int x = factor_x(ax.fs[kind], min_v[c]);
     const int y = level_y(ax.lvl, min_l[c]);
@@ -251,7 +252,7 @@ void grp_curves(const Quaywall& q, const GraphAxes& ax, int i, int b, platform::
 // wall; the first graph of a variant starts a new page of the list.
 void grp_sheet(Quaywall& q, int i, platform::TextWriter& list, int b) {
   char name[32];
-  std::snprintf(name, sizeof name, "M_GRP%02d%1d.PZK", i, b);
+  platform::format_to(name, sizeof name, "M_GRP%02d%1d.PZK", i, b);
   common::pdt_drw(list, i == 0 ? common::kNewPage : common::kSamePage, name);
   platform::TextWriter pzk;
   common::pzk_create(pzk, name, "47  31");

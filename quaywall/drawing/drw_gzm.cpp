@@ -9,6 +9,7 @@
 
 #include "common/drawing_file.h"
 #include "common/print_data.h"
+#include "platform/format.h"
 #include "quaywall/drawing/external_forces.h"
 #include "quaywall/drawing/kit.h"
 #include "quaywall/drawing/steps.h"
@@ -39,7 +40,7 @@ int lvl_x(const Quaywall& q, double z) { return sheet_x(q.lay, z, kLevelOx); }
 // Byte length of a printed number.
 int text_len(const char* fmt, double v) {
   char buf[64];
-  return std::snprintf(buf, sizeof buf, fmt, v);
+  return platform::format_to(buf, sizeof buf, fmt, v);
 }
 
 // The sheet title of study point s.
@@ -48,7 +49,7 @@ std::string gzm_title(const Quaywall& q, int s) {
   std::string caption = cs.phase == 1 ? std::string("引き波時 ") + case_title(q) : case_title(q);
   const double y = q.in.pt[s].y;
   char buf[256];
-  std::snprintf(buf, sizeof buf, "《 外 力 総 括 図 》 %s 〈 %s %+7.3lf m 〉", caption.c_str(),
+  platform::format_to(buf, sizeof buf, "《 外 力 総 括 図 》 %s 〈 %s %+7.3lf m 〉", caption.c_str(),
                 point_label(q, s, "%s点", true).c_str(), y);
   return buf;
 }
@@ -64,7 +65,7 @@ int drw_gzm(Quaywall& q) {
   const int n_pt = points_in_use(q);
   for (int s = 0; s < n_pt; ++s) {
     char sheet_name[32];
-    std::snprintf(sheet_name, sizeof sheet_name, "M_GZM%1d%c.PZK", c, 'A' + s);
+    platform::format_to(sheet_name, sizeof sheet_name, "M_GZM%1d%c.PZK", c, 'A' + s);
     common::pzk_announce(list, sheet_name);
     platform::TextWriter sheet;
     common::pzk_sheet(sheet, sheet_name, common::SheetLayout::kTurned, "%s", gzm_title(q, s).c_str());
@@ -143,7 +144,7 @@ int gzm_earth(Quaywall& q, int s, platform::TextWriter& file) {
     // Triangle numbers: the upper triangle (top intensity) and the lower one.
     auto tri_no = [&](int x, int y) {
       char buf[16];
-      int n = std::snprintf(buf, sizeof buf, "%d", ++number);
+      int n = platform::format_to(buf, sizeof buf, "%d", ++number);
       common::pzk_text(file, x + t2 / 2, y + (n * t2) / 4, t2, t2, 90, 2, "%s", buf);
     };
     if (d.pa[k][0] != 0) tri_no((2 * Xa + Xb) / 3, (Pa + 2 * Y0) / 3);

@@ -9,6 +9,7 @@
 #include "common/drawing_file.h"
 #include "common/geometry.h"
 #include "common/print_data.h"
+#include "platform/format.h"
 #include "quaywall/drawing/ground_reaction.h"
 #include "quaywall/drawing/kit.h"
 #include "quaywall/drawing/steps.h"
@@ -51,7 +52,7 @@ void arrow(Quaywall& q, platform::TextWriter& f, int x1, int y1, int x2, int y2,
 // Byte length of a printed value.
 int text_len(const char* fmt, double v) {
   char buf[64];
-  return std::snprintf(buf, sizeof buf, fmt, v);
+  return platform::format_to(buf, sizeof buf, fmt, v);
 }
 
 // The trapezoid of a reaction between the level line y and its pressure line.
@@ -104,7 +105,7 @@ int drw_jzm(Quaywall& q, const BrgWork& brg_work) {
     const int y0 = kOriginY;
     if (n_sec < 1) {
       char sheet_name[32];
-      std::snprintf(sheet_name, sizeof sheet_name, "M_JZM%1d0%1d.PZK", c, b);
+      platform::format_to(sheet_name, sizeof sheet_name, "M_JZM%1d0%1d.PZK", c, b);
       common::pzk_announce(list, sheet_name);
       platform::TextWriter sheet;
       jzm_frame(q, -1, sheet, b, sheet_name);
@@ -117,7 +118,7 @@ int drw_jzm(Quaywall& q, const BrgWork& brg_work) {
       const common::GroundSection& gs = q.in.sec[k];
       if (gs.kind < 1 || gs.kind > 5) continue;
       char sheet_name[32];
-      std::snprintf(sheet_name, sizeof sheet_name, "M_JZM%1d%c%1d.PZK", c, 'A' + k, b);
+      platform::format_to(sheet_name, sizeof sheet_name, "M_JZM%1d%c%1d.PZK", c, 'A' + k, b);
       common::pzk_announce(list, sheet_name);
       platform::TextWriter sheet;
       jzm_frame(q, k, sheet, b, sheet_name);

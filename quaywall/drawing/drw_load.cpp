@@ -14,6 +14,7 @@
 
 #include "common/drawing_file.h"
 #include "common/geometry.h"
+#include "platform/format.h"
 #include "quaywall/drawing/backfill.h"
 #include "quaywall/drawing/kit.h"
 #include "quaywall/drawing/load_sheets.h"
@@ -42,7 +43,7 @@ void dim_arrow(const Quaywall& q, platform::TextWriter& file, int x1, int y1, in
 void width_text(const Quaywall& q, platform::TextWriter& file, int x, int ya, int yb, double w) {
   const int t = q.lay.txt[1];
   char text[64];
-  std::snprintf(text, sizeof text, "%1.4fm", w);
+  platform::format_to(text, sizeof text, "%1.4fm", w);
   common::pzk_text(file, x - trunc_i(0.2 * t), (ya + yb) / 2 + ((t / 2) * byte_len(text)) / 2, t, t, 90, 2, "%s",
                    text);
 }
@@ -113,7 +114,7 @@ void failure_line(Quaywall& q, int i, int s, bool seismic, bool wedge, platform:
   common::pzk_line(file, X - 75, Y, Xw - 25, Y, 0, 2);
   common::pzk_line(file, Xw - 75, Yw, Xw - 25, Yw, 0, 2);
   char text[64];
-  std::snprintf(text, sizeof text, "%1.4fm", w.wid);
+  platform::format_to(text, sizeof text, "%1.4fm", w.wid);
   common::pzk_text(file, X + trunc_i(1.3 * t1), (Y + Yw) / 2 + trunc_i(byte_len(text) * t1 * 0.25), t1, t1, 90, 2,
                    "%s", text);
 
@@ -123,7 +124,7 @@ void failure_line(Quaywall& q, int i, int s, bool seismic, bool wedge, platform:
   for (int m = 0; m < npol; ++m) {
     const int Xc = cross_x(q, w.cy[m]);
     const int Yc = cross_y(q, w.cx[m]);
-    std::snprintf(text, sizeof text, "%d", m + 1);
+    platform::format_to(text, sizeof text, "%d", m + 1);
     common::pzk_text(file, Xc + trunc_i(0.5 * t1), Yc + trunc_i(byte_len(text) * t1 * 0.25), t1, t1, 90, 2, "%s",
                      text);
     if (npol > 1 && m < npol - 1) {
@@ -195,11 +196,11 @@ std::string sheet_title(const Quaywall& q, int i, int s, bool fill) {
   const int mode = q.in.opt.q_multi;
   const common::StudyPoint& p = q.in.pt[i];
   if (mode != 2) {
-    std::snprintf(buf, sizeof buf, "〈 %s %+7.3lf m 〉", point_label(q, i, "%s点", true).c_str(), p.y);
+    platform::format_to(buf, sizeof buf, "〈 %s %+7.3lf m 〉", point_label(q, i, "%s点", true).c_str(), p.y);
     title += buf;
   }
   if (mode == 0) {
-    std::snprintf(buf, sizeof buf, "  (%+7.3fm)", p.bk_y[s]);
+    platform::format_to(buf, sizeof buf, "  (%+7.3fm)", p.bk_y[s]);
     title += buf;
   }
   return title;
@@ -222,7 +223,7 @@ int load_sheets(Quaywall& q, platform::TextWriter& list, bool fill) {
     for (int s = mode == 0 ? 1 : p.n_bk - 1; s >= 1 && s <= p.n_bk - 1; ++s) {
       if (thin_layer(p, s)) continue;
       char name[32];
-      std::snprintf(name, sizeof name, fill ? "M_MRD%1d%c%1d.PZK" : "M_JSK%1d%c%1d.PZK", case_digit(q), 'A' + i, s);
+      platform::format_to(name, sizeof name, fill ? "M_MRD%1d%c%1d.PZK" : "M_JSK%1d%c%1d.PZK", case_digit(q), 'A' + i, s);
       common::pzk_announce(list, name);
       platform::TextWriter pzk;
       common::pzk_sheet(pzk, name, common::SheetLayout::kTurned, "%s", sheet_title(q, i, s, fill).c_str());
@@ -260,7 +261,7 @@ std::string zeta_text(double deg) {
   const double sec = static_cast<double>(cs % 6000) / 100.0;
   if (deg < 0) d = -d;
   char buf[64];
-  std::snprintf(buf, sizeof buf, "ζ=%2d°%2d′%5.2f″", d, m, sec);
+  platform::format_to(buf, sizeof buf, "ζ=%2d°%2d′%5.2f″", d, m, sec);
   return buf;
 }
 

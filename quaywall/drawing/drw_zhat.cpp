@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/drawing_file.h"
+#include "platform/format.h"
 #include "quaywall/drawing/kit.h"
 #include "quaywall/drawing/steps.h"
 #include "quaywall/drawing/water_sheets.h"
@@ -48,7 +49,7 @@ void value_text(platform::TextWriter& file, int x, int y, double p) {
 // A triangle number centred on (x, y).
 void number(platform::TextWriter& file, int x, int y, int no) {
   char buf[16];
-  const int n = std::snprintf(buf, sizeof buf, "%d", no);
+  const int n = platform::format_to(buf, sizeof buf, "%d", no);
   common::pzk_text(file, x + kText / 2, y + (n * kText) / 4, kText, kText, 90, 2, "%s", buf);
 }
 
@@ -68,7 +69,7 @@ int drw_zhat(Quaywall& q, platform::TextWriter& list) {
   for (int s = 0; s < points_in_use(q); ++s) {
     if (q.g[s].pp == 0) continue;
     char name[32];
-    std::snprintf(name, sizeof name, "M_ZHAT%1d%c.PZK", 4 + w, 'A' + s);
+    platform::format_to(name, sizeof name, "M_ZHAT%1d%c.PZK", 4 + w, 'A' + s);
     common::pzk_announce(list, name);
     const double y = q.in.pt[s].y;
     const double swl = q.in.wave.wv_lvl[w];
@@ -220,7 +221,7 @@ int zhat_press(Quaywall& q, int s, platform::TextWriter& file) {
       line(xa, yl, xb, yl);
     }
     char h[32];
-    const int len = std::snprintf(h, sizeof h, "%1.3lf", r.y[i][0] - r.y[i][1]);
+    const int len = platform::format_to(h, sizeof h, "%1.3lf", r.y[i][0] - r.y[i][1]);
     const int w = (len * t) / 2;
     const int ty = xb - xa < w ? yl - trunc_i(1.3 * t) : yl + trunc_i(0.3 * t);
     common::pzk_text(file, xb - (xb - xa - w) / 2, ty, t, t, 180, 2, "%s", h);

@@ -21,6 +21,7 @@
 
 #include "common/drawing_file.h"
 #include "common/geometry.h"
+#include "platform/format.h"
 #include "quaywall/drawing/ground_reaction.h"
 #include "quaywall/drawing/kit.h"
 
@@ -139,7 +140,7 @@ class Pen {
     char buf[256];
     va_list ap;
     va_start(ap, fmt);
-    std::vsnprintf(buf, sizeof buf, fmt, ap);
+    platform::vformat_to(buf, sizeof buf, fmt, ap);
     va_end(ap);
     common::pzk_text(f_, x, y, T, T, 0, 2, "%s", buf);
   }
@@ -164,7 +165,7 @@ class Pen {
   // Byte length of a printed value.
   static int len(const char* fmt, double v) {
     char buf[64];
-    return std::snprintf(buf, sizeof buf, fmt, v);
+    return platform::format_to(buf, sizeof buf, fmt, v);
   }
 
  private:
@@ -273,7 +274,7 @@ void centre_symbol(Pen& pen, int top) {
 void reaction_text(Pen& pen, int x, int y, int yq, bool left, int extra, const char* prefix, double v) {
   const int T = pen.T;
   char val[64];
-  const int n = std::snprintf(val, sizeof val, "%1.3f", v);
+  const int n = platform::format_to(val, sizeof val, "%1.3f", v);
   const int tx = left ? x - ((n + extra) * T) / 2 : x + T / 2;
   const int ty = std::max((y + yq) / 2 + T / 2, y + T);
   pen.text(tx, ty, "%s%s kN/m\\U2", prefix, val);

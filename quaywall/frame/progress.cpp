@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/format.h"
 #include "platform/window.h"
 
 namespace quaywall {
@@ -37,7 +38,7 @@ void draw(const Quaywall& q, int y, const char* fmt, ...) {
   char text[kTextSize];
   va_list ap;
   va_start(ap, fmt);
-  int n = std::vsnprintf(text, sizeof text, fmt, ap);
+  int n = platform::vformat_to(text, sizeof text, fmt, ap);
   va_end(ap);
   if (n < 0) return;
   std::size_t len = static_cast<std::size_t>(n) < sizeof text ? static_cast<std::size_t>(n) : sizeof text - 1;

@@ -9,6 +9,7 @@
 #include <new>
 
 #include "common/rounding.h"
+#include "platform/format.h"
 #include "platform/process.h"
 
 namespace quaywall {
@@ -131,7 +132,7 @@ int chk_wv_dec(const Quaywall& q) {
   constexpr int kMaxDecimals = std::numeric_limits<double>::digits10;
   if (!studied || (d >= 0 && d <= kMaxDecimals)) return 0;
   char text[200];
-  std::snprintf(text, sizeof text,
+  platform::format_to(text, sizeof text,
                 "引き波時残留水位の小数点以下桁数 (wv_dec = %d) は 0 から %d の範囲でなければなりません。", d,
                 kMaxDecimals);
   platform::stop_error(text);

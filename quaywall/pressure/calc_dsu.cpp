@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "common/print_data.h"
+#include "platform/format.h"
 #include "platform/process.h"
 #include "quaywall/drawing/steps.h"
 #include "quaywall/pressure/steps.h"
@@ -131,14 +132,14 @@ int calc_dsu(Quaywall& q) {
   const double h = dsu_depth(q);
   if (h < 0 && points_in_use(q) > 0) {
     char msg[256];
-    std::snprintf(msg, sizeof msg,
+    platform::format_to(msg, sizeof msg,
                   "動水圧の水深 H が負になります (水位 %.3f m, 地盤面 %.3f m)。地盤面の高さと使用する壁体を確認してください。",
                   dsu_level(q), dsu_level(q) - h);
     platform::stop_error(msg);
   }
   char name[32];
   const int c = design_case(q.cs);
-  std::snprintf(name, sizeof name, "KBW%1d2DSA.PDT", c);
+  platform::format_to(name, sizeof name, "KBW%1d2DSA.PDT", c);
   platform::TextWriter list;
   common::pdt_create(list, name, q.in.job, "動水圧　　　　　 %s", q.cs.case_cap[c]);
   dsu_pt(q);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/print_data.h"
+#include "platform/format.h"
 #include "platform/process.h"
 #include "quaywall/drawing/steps.h"
 #include "quaywall/pressure/pressure.h"
@@ -81,7 +82,7 @@ int calc_ep(Quaywall& q) {
   const int mode = q.in.dc.dap_mode;
   if (mode < 0 || mode > 2) {
     char text[160];
-    std::snprintf(text, sizeof text, "土圧の入力方法 (dap_mode = %d) は 0, 1, 2 のいずれかでなければなりません。", mode);
+    platform::format_to(text, sizeof text, "土圧の入力方法 (dap_mode = %d) は 0, 1, 2 のいずれかでなければなりません。", mode);
     platform::stop_error(text);
   }
   const int c = case_digit(q);
@@ -102,7 +103,7 @@ int calc_ep(Quaywall& q) {
   }
 
   char name[32];
-  std::snprintf(name, sizeof name, "KBW%1d2DAT.PDT", c);
+  platform::format_to(name, sizeof name, "KBW%1d2DAT.PDT", c);
   platform::TextWriter list;
   if (cs.phase != 0) {
     const std::string wave = field_text(q.in.wave.wv_name[cs.wave_no], sizeof q.in.wave.wv_name[0]);

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "platform/process.h"
+#include "platform/format.h"
 #include "quaywall/pressure/pressure.h"
 
 namespace quaywall {
@@ -14,7 +15,7 @@ namespace {
 
 [[noreturn]] void bad_strata(int i, int j, const char* what) {
   char text[192];
-  std::snprintf(text, sizeof text, "見かけの震度が計算できません (検討点 %d, 土層 %d): %s", i + 1, j + 1, what);
+  platform::format_to(text, sizeof text, "見かけの震度が計算できません (検討点 %d, 土層 %d): %s", i + 1, j + 1, what);
   platform::stop_error(text);
 }
 

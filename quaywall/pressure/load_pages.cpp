@@ -9,6 +9,7 @@
 
 #include "common/geometry.h"
 #include "common/print_data.h"
+#include "platform/format.h"
 #include "quaywall/pressure/pressure.h"
 
 namespace quaywall {
@@ -51,9 +52,9 @@ void caption_and_angles(const Quaywall& qw, const Group& gr, platform::TextWrite
   const int mode = qw.in.opt.q_multi;
   if (mode != 2) {
     char cap[160];
-    int len = std::snprintf(cap, sizeof cap, "%s <%+8.3fm 面 >", point_label(qw, gr.i).c_str(), p.y);
+    int len = platform::format_to(cap, sizeof cap, "%s <%+8.3fm 面 >", point_label(qw, gr.i).c_str(), p.y);
     if (mode == 0 && len >= 0 && static_cast<std::size_t>(len) < sizeof cap) {
-      std::snprintf(cap + len, sizeof cap - len, "   土層レベル[%+8.3fm]", p.bk_y[gr.q]);
+      platform::format_to(cap + len, sizeof cap - len, "   土層レベル[%+8.3fm]", p.bk_y[gr.q]);
     }
     common::pdt_field(list, 0, "%s", cap);
   }

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "common/print_data.h"
+#include "platform/format.h"
 #include "quaywall/pressure/water_pressure.h"
 
 namespace quaywall {
@@ -53,7 +54,7 @@ int calc_pu(Quaywall& q, int i, platform::TextWriter& list) {
     state = 1;
   }
   char name[32];
-  std::snprintf(name, sizeof name, "M_YAT%1d%c.PFM", q.cs.wave_no, 'A' + i);
+  platform::format_to(name, sizeof name, "M_YAT%1d%c.PFM", q.cs.wave_no, 'A' + i);
   if (i == 0) {
     common::pdt_reserve(list, state == 2 ? 11 : 6);
     common::pdt_form(list, common::kSamePage, "KBW_YT03.PFM");

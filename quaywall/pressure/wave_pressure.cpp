@@ -8,6 +8,7 @@
 
 #include "common/geometry.h"
 #include "common/print_data.h"
+#include "platform/format.h"
 #include "platform/process.h"
 #include "quaywall/drawing/steps.h"
 #include "quaywall/pressure/steps.h"
@@ -152,14 +153,14 @@ int set_wave(Quaywall& q) {
   if (wv.wl_sw[w] != 0) {
     l = wv.wv_l[w];
     if (!(l > 0)) {
-      std::snprintf(msg, sizeof msg, "引き波時 %.15s の波長 L (%.3f m) は 0 より大きい値でなければなりません。",
+      platform::format_to(msg, sizeof msg, "引き波時 %.15s の波長 L (%.3f m) は 0 より大きい値でなければなりません。",
                     wv.wv_name[w], l);
       platform::stop_error(msg);
     }
     // The standing-wave form divides by tanh(2 pi h / L): with the still
     // water level at or below the sea bottom it has no value.
     if (wd.brk == 0 && !(wd.depth_h > 0)) {
-      std::snprintf(msg, sizeof msg,
+      platform::format_to(msg, sizeof msg,
                     "引き波時 %.15s の水深 h (%.3f m) は 0 より大きい値でなければなりません。"
                     "静水面と海底面の高さを確認してください。",
                     wv.wv_name[w], wd.depth_h);
@@ -169,7 +170,7 @@ int set_wave(Quaywall& q) {
     // The dispersion relation has no positive root for a period or a depth
     // that is not positive.
     if (!(wd.wave_t > 0) || !(wd.depth_h > 0)) {
-      std::snprintf(msg, sizeof msg,
+      platform::format_to(msg, sizeof msg,
                     "引き波時 %.15s の波長を計算できません (周期 T %.3f s, 水深 h %.3f m)。"
                     "周期と水深は 0 より大きい値でなければなりません。",
                     wv.wv_name[w], wd.wave_t, wd.depth_h);
@@ -178,7 +179,7 @@ int set_wave(Quaywall& q) {
     bool converged = false;
     l = wave_len(wd.wave_t, wd.depth_h, &converged);
     if (!converged || !(l > 0) || !std::isfinite(l)) {
-      std::snprintf(msg, sizeof msg, "引き波時 %.15s の波長の計算が収束しません (周期 T %.3f s, 水深 h %.3f m)。",
+      platform::format_to(msg, sizeof msg, "引き波時 %.15s の波長の計算が収束しません (周期 T %.3f s, 水深 h %.3f m)。",
                     wv.wv_name[w], wd.wave_t, wd.depth_h);
       platform::stop_error(msg);
     }
@@ -188,7 +189,7 @@ int set_wave(Quaywall& q) {
   // millimetre: a length that rounds to zero (given so, or computed from a
   // period of a few hundredths of a second) leaves it without a value.
   if (wd.brk == 0 && !(wd.wave_l > 0)) {
-    std::snprintf(msg, sizeof msg, "引き波時 %.15s の波長 L (%.3f m) は 0 より大きい値でなければなりません。",
+    platform::format_to(msg, sizeof msg, "引き波時 %.15s の波長 L (%.3f m) は 0 より大きい値でなければなりません。",
                   wv.wv_name[w], wd.wave_l);
     platform::stop_error(msg);
   }
@@ -309,7 +310,7 @@ int calc_hp(Quaywall& q, int i, platform::TextWriter& list) {
   const double y = q.in.pt[i].y;
   const std::string label = point_label(q, i);
   char name[32];
-  std::snprintf(name, sizeof name, "M_HAT%1d%c.PFM", q.cs.wave_no, 'A' + i);
+  platform::format_to(name, sizeof name, "M_HAT%1d%c.PFM", q.cs.wave_no, 'A' + i);
   platform::TextWriter page;
   if (r.np < 1) {
     if (i == 0) {
@@ -383,7 +384,7 @@ int calc_hp(Quaywall& q, int i, platform::TextWriter& list) {
 int calc_ha(Quaywall& q) {
   const int w = q.cs.wave_no;
   char name[32];
-  std::snprintf(name, sizeof name, "KBW%1d2HAT.PDT", w + 4);
+  platform::format_to(name, sizeof name, "KBW%1d2HAT.PDT", w + 4);
   set_wave(q);  // refuses wave data without a wave length before any file is written
   platform::TextWriter list;
   common::pdt_create(list, name, q.in.job, "負圧及び負の揚圧力[引波時 %s]", q.in.wave.wv_name[w]);

@@ -10,6 +10,7 @@
 
 #include "common/print_data.h"
 #include "common/rounding.h"
+#include "platform/format.h"
 #include "platform/process.h"
 #include "quaywall/stability/bearing.h"
 #include "quaywall/stability/stability.h"
@@ -99,7 +100,7 @@ void weight_line(platform::TextWriter& list, int field, const Split& s, double g
 void need_factor(double fs, const char* what) {
   if (fs > 0 && std::isfinite(fs)) return;
   char text[256];
-  std::snprintf(text, sizeof text, "%sの支持力の安全率が 0 以下です。処理を中止します。", what);
+  platform::format_to(text, sizeof text, "%sの支持力の安全率が 0 以下です。処理を中止します。", what);
   platform::stop_error(text);
 }
 

@@ -10,6 +10,7 @@
 
 #include "common/print_data.h"
 #include "common/rounding.h"
+#include "platform/format.h"
 #include "platform/message_box.h"
 #include "platform/process.h"
 #include "quaywall/stability/bearing.h"
@@ -92,7 +93,7 @@ int qa_sand(Quaywall& q, platform::TextWriter& list, int i, int k, BearingWork& 
     // leaves φ without a value.
     if (!(sec.n_val >= 0)) {
       char text[160];
-      std::snprintf(text, sizeof text, "%c断面の N 値 (%.1f) が負のため φ を算定できません。処理を中止します。",
+      platform::format_to(text, sizeof text, "%c断面の N 値 (%.1f) が負のため φ を算定できません。処理を中止します。",
                     'A' + k, sec.n_val);
       platform::stop_error(text);
     }

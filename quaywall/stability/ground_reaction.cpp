@@ -13,6 +13,7 @@
 
 #include "common/print_data.h"
 #include "common/rounding.h"
+#include "platform/format.h"
 #include "platform/message_box.h"
 #include "platform/process.h"
 #include "quaywall/stability/bearing.h"
@@ -93,7 +94,7 @@ int calc_react(Quaywall& q, BearingWork& w, int s, platform::TextWriter& list) {
 
   if (ecc_neg == 1 && d > b) {
     char text[1024];
-    std::snprintf(text, sizeof text,
+    platform::format_to(text, sizeof text,
                   "偏心位置が底面幅より後に位置します。\n"
                   "このまま偏心方向を逆にして計算する場合[はい]を、\n"
                   "等分布として計算する場合は[いいえ]を選択し、設計条件を変更して再計算して下さい。\n"
@@ -222,7 +223,7 @@ int calc_bear(Quaywall& q, const BrgWork& brg_work) {
   int result = 0;
   for (int s = 0; s < (two ? 2 : 1); ++s) {
     char name[32];
-    std::snprintf(name, sizeof name, "KBW%1d%1d0HSJ.PDT", case_digit(cs), 7 + s);
+    platform::format_to(name, sizeof name, "KBW%1d%1d0HSJ.PDT", case_digit(cs), 7 + s);
     const char* title;
     if (s == 1) {
       title = wave ? "支持力  :上載あり [引波時 %s]" : "支持力  :上載あり%s";

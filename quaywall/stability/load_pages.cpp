@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "common/print_data.h"
+#include "platform/format.h"
 #include "quaywall/stability/stability.h"
 #include "quaywall/stability/steps.h"
 
@@ -81,7 +82,7 @@ int wr_gai_pt(Quaywall& q, int i, platform::TextWriter& list) {
     if (sg.h[r] != 0.0) ++nh;
   }
   char name[32];
-  std::snprintf(name, sizeof name, "M_GAI%1d%c.PFM", case_digit(q.cs), 'A' + i);
+  platform::format_to(name, sizeof name, "M_GAI%1d%c.PFM", case_digit(q.cs), 'A' + i);
   common::pdt_form(list, common::kSamePage, name);
 
   PageText p;
@@ -109,7 +110,7 @@ int wr_gai(Quaywall& q) {
   const CaseState& cs = q.cs;
   if (force_count(q) < 1) return -1;
   char name[32];
-  std::snprintf(name, sizeof name, "KBW%1d4GAI.PDT", case_digit(cs));
+  platform::format_to(name, sizeof name, "KBW%1d4GAI.PDT", case_digit(cs));
   platform::TextWriter list;
   open_section(list, q, name, cs.phase == 1 ? "その他の外力　　　[引波時 %s]" : "その他の外力　　 %s", "KBW_GAI.PFM");
   for (int i = 0; i < points_in_use(q); ++i) wr_gai_pt(q, i, list);
@@ -119,7 +120,7 @@ int wr_gai(Quaywall& q) {
 
 int wr_jsk_pt(Quaywall& q, int i, platform::TextWriter& list) {
   char name[32];
-  std::snprintf(name, sizeof name, "M_JSK%1d%c.PFM", case_digit(q.cs), 'A' + i);
+  platform::format_to(name, sizeof name, "M_JSK%1d%c.PFM", case_digit(q.cs), 'A' + i);
   common::pdt_form(list, common::kSamePage, name);
 
   PageText p;
@@ -147,7 +148,7 @@ int wr_jsk(Quaywall& q) {
   for (int i = 0; i < points_in_use(q); ++i) strips += q.jk[i].n;
   if (strips == 0) return -1;
   char name[32];
-  std::snprintf(name, sizeof name, "KBW%1d4JSK.PDT", case_digit(cs));
+  platform::format_to(name, sizeof name, "KBW%1d4JSK.PDT", case_digit(cs));
   platform::TextWriter list;
   open_section(list, q, name, "上載荷重　　　　 %s", "KBW_JSK.PFM");
   for (int i = 0; i < points_in_use(q); ++i) wr_jsk_pt(q, i, list);

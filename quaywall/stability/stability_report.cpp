@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/print_data.h"
+#include "platform/format.h"
 #include "platform/process.h"
 #include "quaywall/stability/stability.h"
 #include "quaywall/stability/steps.h"
@@ -107,7 +108,7 @@ struct Check {
 template <class Checks>
 int ant_page(Quaywall& q, int i, platform::TextWriter& list, int t, int s, Checks checks) {
   char name[32];
-  std::snprintf(name, sizeof name, s == 0 ? "M_ANT%d%c.PFM" : "M_ANZ%d%c.PFM", case_digit(q.cs), 'A' + i);
+  platform::format_to(name, sizeof name, s == 0 ? "M_ANT%d%c.PFM" : "M_ANZ%d%c.PFM", case_digit(q.cs), 'A' + i);
   common::pdt_form(list, common::kSamePage, name);
   PageText p;
   page_head(q, i, t, s, p);
@@ -124,7 +125,7 @@ int ant_page(Quaywall& q, int i, platform::TextWriter& list, int t, int s, Check
 void need_required(double fs, const char* check) {
   if (fs > 0 && std::isfinite(fs)) return;
   char text[128];
-  std::snprintf(text, sizeof text, "%sの所要安全率が 0 以下です。処理を中止します。", check);
+  platform::format_to(text, sizeof text, "%sの所要安全率が 0 以下です。処理を中止します。", check);
   platform::stop_error(text);
 }
 
@@ -221,7 +222,7 @@ int calc_stab(Quaywall& q) {
     }
   };
   char name[32];
-  std::snprintf(name, sizeof name, "KBW%1d5ANT.PDT", case_digit(cs));
+  platform::format_to(name, sizeof name, "KBW%1d5ANT.PDT", case_digit(cs));
   platform::TextWriter list;
   open_section(list, q, name, cs.phase == 1 ? "壁体の安定検討　　[引波時 %s]" : "壁体の安定検討　 %s",
                std3 ? "KBW_ANT1.PFM" : "KBW_ANT0.PFM");

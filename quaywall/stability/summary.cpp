@@ -12,6 +12,7 @@
 
 #include "common/drawing_file.h"
 #include "common/print_data.h"
+#include "platform/format.h"
 #include "quaywall/stability/steps.h"
 
 namespace quaywall {
@@ -318,7 +319,7 @@ int wr_summary(Quaywall& q) {
   for (int c = 0; c < static_cast<int>(q.case_res.size()); ++c) {
     if (q.case_res[c].id < 0) continue;
     char name[32];
-    std::snprintf(name, sizeof name, "M_KEKKA%d.PZK", c);
+    platform::format_to(name, sizeof name, "M_KEKKA%d.PZK", c);
     common::pzk_announce(list, name);
     SummarySheet(q, c).write(name);
   }

@@ -5,6 +5,7 @@
 
 #include "common/geometry.h"
 #include "common/print_data.h"
+#include "platform/format.h"
 #include "platform/process.h"
 #include "quaywall/weight/steps.h"
 #include "quaywall/weight/weight.h"
@@ -32,7 +33,7 @@ std::vector<int> blocks_in_order(const Quaywall& q, int i) {
 
 PageName block_page_name(const Quaywall& q, const char* prefix, int slot) {
   PageName p;
-  std::snprintf(p.text, sizeof p.text, "%s%1d%02d.PFM", prefix, case_digit(q), slot);
+  platform::format_to(p.text, sizeof p.text, "%s%1d%02d.PFM", prefix, case_digit(q), slot);
   return p;
 }
 
@@ -50,7 +51,7 @@ int no_buoyancy(Quaywall& q, int slot, TextWriter& list, const char* prefix) {
 
 void block_error(const Quaywall& q, int slot, const char* what) {
   char text[256];
-  std::snprintf(text, sizeof text, "壁体ブロック %c:%s の重量・浮力を計算できません。\n%s", block_letter(q, slot),
+  platform::format_to(text, sizeof text, "壁体ブロック %c:%s の重量・浮力を計算できません。\n%s", block_letter(q, slot),
                 q.in.blk[slot].name, what);
   platform::stop_error(text);
 }
@@ -112,7 +113,7 @@ int calc_fu(Quaywall& q, TextWriter& list) {
 int calc_wt(Quaywall& q) {
   const CaseState& cs = q.cs;
   char name[32];
-  std::snprintf(name, sizeof name, "KBW%1d3BLK.PDT", case_digit(q));
+  platform::format_to(name, sizeof name, "KBW%1d3BLK.PDT", case_digit(q));
   TextWriter list;
   if (cs.phase == 1) {
     const char* wave = q.in.wave.wv_name[cs.wave_no];

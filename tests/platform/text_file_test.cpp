@@ -1,7 +1,17 @@
 // Reading and writing text files as the system's Windows text streams do.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/process.h"
 #include "platform/text_file.h"
@@ -207,4 +217,144 @@ TEST(NoModeFlag, StopsEndWithTheExitStatusAndWriteNoFlag) {
       },
       testing::ExitedWithCode(0), "");
   EXPECT_FALSE(kbwtest::file_exists("mode.flg"));
+}
+
+namespace {
+
+// Names in the directory, the temporary names of a replacement among them.
+std::vector<std::string> names_in(const std::string& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Runs `body` in a child process that may not write files it does not own:
+// a child of root drops to the unprivileged user nobody first. The child's
+// exit status is body's result (0 for true).
+int as_unprivileged(const std::function<bool()>& body) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    if (!kbwtest::drop_privileges()) ::_exit(3);
+    ::_exit(body() ? 0 : 1);
+  }
+  int st = 0;
+  ::waitpid(pid, &st, 0);
+  return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+}
+
+}  // namespace
+
+// An existing file is replaced by a new one of that name: exactly the new
+// content, the old file's permissions, no temporary file left.
+TEST(TextWriter, ReplacingAnOlderLongerFileLeavesExactlyTheNewContent) {
+  TempDir d;
+  ChangeDir cd(d.path());
+  kbwtest::write_file("KBW06GZM.PDT", std::string(5000, 'o') + "\r\n");
+  ASSERT_EQ(::chmod("KBW06GZM.PDT", 0640), 0);
+  platform::TextWriter w;
+  ASSERT_TRUE(w.open("KBW06GZM.PDT"));
+  w.printf("%s\n%8.3f\n", "new", -1.5);
+  ASSERT_TRUE(w.close());
+  EXPECT_EQ(kbwtest::read_file("KBW06GZM.PDT"), "new\r\n  -1.500\r\n");
+  struct stat st {};
+  ASSERT_EQ(::stat("KBW06GZM.PDT", &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+  EXPECT_EQ(names_in(d.path()), std::vector<std::string>{"KBW06GZM.PDT"});
+  // Replaced again and again, as the trials of a case replace their lists.
+  for (int k = 0; k < 3; ++k) {
+    ASSERT_TRUE(w.open("KBW06GZM.PDT"));
+    w.put("x\n");
+    ASSERT_TRUE(w.close());
+  }
+  EXPECT_EQ(kbwtest::read_file("KBW06GZM.PDT"), "x\r\n");
+  EXPECT_EQ(names_in(d.path()), std::vector<std::string>{"KBW06GZM.PDT"});
+  // Appending keeps what is there.
+  ASSERT_TRUE(w.open("KBW06GZM.PDT", true));
+  w.put("y\n");
+  ASSERT_TRUE(w.close());
+  EXPECT_EQ(kbwtest::read_file("KBW06GZM.PDT"), "x\r\ny\r\n");
+}
+
+// Text larger than the writer's buffer, and many lines, all come out once and in order.
+TEST(TextWriter, LongTextsAndManyLines) {
+  TempDir d;
+  ChangeDir cd(d.path());
+  platform::TextWriter w;
+  ASSERT_TRUE(w.open("M_GZM0A.PZK"));
+  std::string want;
+  const std::string big(200000, 'b');
+  w.put(big.c_str());
+  want += big;
+  for (int k = 0; k < 20000; ++k) {
+    w.printf("L %4d %4d %4d %4d %1d %1d\n", k, 300, 4000, 6200, 0, 3);
+    char line[64];
+    std::snprintf(line, sizeof line, "L %4d %4d %4d %4d %1d %1d\r\n", k, 300, 4000, 6200, 0, 3);
+    want += line;
+  }
+  w.put("\n\nend");
+  want += "\r\n\r\nend";
+  ASSERT_TRUE(w.close());
+  EXPECT_EQ(kbwtest::read_file("M_GZM0A.PZK"), want);
+}
+
+// A file that cannot be written is not replaced: the open fails and the old
+// file stays as it was (a directory of that name; a file the run may not
+// write, in a directory where it could remove it).
+TEST(TextWriter, AFileThatCannotBeWrittenIsLeftAsItWas) {
+  {
+    TempDir d;
+    ChangeDir cd(d.path());
+    ASSERT_TRUE(std::filesystem::create_directory("KBW00SKJ.PDT"));
+    platform::TextWriter w;
+    EXPECT_FALSE(w.open("KBW00SKJ.PDT"));
+    EXPECT_TRUE(std::filesystem::is_directory("KBW00SKJ.PDT"));
+  }
+  TempDir d;
+  ASSERT_EQ(::chmod(d.path().c_str(), 0777), 0);
+  ChangeDir cd(d.path());
+  kbwtest::write_file("KBW00SKJ.PDT", "old list\r\n");
+  ASSERT_EQ(::chmod("KBW00SKJ.PDT", 0444), 0);
+  EXPECT_EQ(as_unprivileged([] {
+              platform::TextWriter w;
+              return !w.open("KBW00SKJ.PDT");
+            }),
+            0);
+  EXPECT_EQ(kbwtest::read_file("KBW00SKJ.PDT"), "old list\r\n");
+  EXPECT_EQ(names_in(d.path()), std::vector<std::string>{"KBW00SKJ.PDT"});
+}
+
+// A stop of the run while files are open still writes what was put into them.
+TEST(TextWriter, OpenFilesAreWrittenOutWhenTheProcessEnds) {
+  TempDir d;
+  ChangeDir cd(d.path());
+  EXPECT_EXIT(
+      {
+        static platform::TextWriter w;
+        w.open("KBW03BLK.PDT");
+        w.put("cut short\n");
+        std::exit(1);
+      },
+      testing::ExitedWithCode(1), "");
+  EXPECT_EQ(kbwtest::read_file("KBW03BLK.PDT"), "cut short\r\n");
+}
+
+// A missing switch file is looked for once the run remembers missing names,
+// and again as soon as the run itself has written a file of that name.
+TEST(FindFile, MissingNamesAreRememberedUntilSuchAFileIsWritten) {
+  TempDir d;
+  ChangeDir cd(d.path());
+  EXPECT_EXIT(
+      {
+        platform::remember_missing_files();
+        bool ok = platform::find_file("ZUMEN.DAT").empty();
+        kbwtest::write_file("zumen.dat", "1\r\n");  // written behind the run's back: not seen
+        ok = ok && platform::find_file("ZUMEN.DAT").empty();
+        platform::TextWriter w;
+        ok = ok && w.open("Zumen.Dat") && w.close();  // written by the run: found again
+        ok = ok && platform::find_file("ZUMEN.DAT") == "Zumen.Dat";
+        ok = ok && platform::find_file("zumen.dat") == "zumen.dat";
+        std::exit(ok ? 0 : 2);
+      },
+      testing::ExitedWithCode(0), "");
 }

@@ -1,6 +1,7 @@
 #include "tests/support/test_support.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <iconv.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -109,7 +110,9 @@ std::string sjis(const char8_t* s) {
   return out;
 }
 
-RunResult run_program(const std::string& exe, const std::string& dir, const std::string& stdin_text) {
+namespace {
+
+RunResult run_as(const std::string& exe, const std::string& dir, const std::string& stdin_text, bool unprivileged) {
   TempDir io;
   std::string in_path = io.file("stdin"), out_path = io.file("stdout"), err_path = io.file("stderr");
   write_file(in_path, stdin_text);
@@ -124,6 +127,7 @@ RunResult run_program(const std::string& exe, const std::string& dir, const std:
     ::dup2(fi, 0);
     ::dup2(fo, 1);
     ::dup2(fe, 2);
+    if (unprivileged && !drop_privileges()) ::_exit(126);
     ::execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
     ::_exit(127);
   }
@@ -135,5 +139,18 @@ RunResult run_program(const std::string& exe, const std::string& dir, const std:
   r.err = read_file(err_path);
   return r;
 }
+
+}  // namespace
+
+bool drop_privileges() {
+  if (::geteuid() != 0) return true;
+  return ::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0;
+}
+
+RunResult run_program(const std::string& exe, const std::string& dir, const std::string& stdin_text) {
+  return run_as(exe, dir, stdin_text, false);
+}
+
+RunResult run_unprivileged(const std::string& exe, const std::string& dir) { return run_as(exe, dir, "", true); }
 
 }  // namespace kbwtest

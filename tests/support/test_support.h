@@ -62,4 +62,13 @@ struct RunResult {
 // Runs a program in the directory dir with the text stdin_text on standard input.
 RunResult run_program(const std::string& exe, const std::string& dir, const std::string& stdin_text = "");
 
+// The same run by a user who may not write files that others own: when the
+// tests run as root, the program runs as the user nobody (uid and gid 65534).
+RunResult run_unprivileged(const std::string& exe, const std::string& dir);
+
+// In a child process: when it runs as root, it becomes the user nobody (uid
+// and gid 65534), who may not write files that others own. False when that
+// fails.
+bool drop_privileges();
+
 }  // namespace kbwtest
