@@ -21,7 +21,7 @@ namespace {
 // The length modifiers.
 enum class Len : unsigned char { kNone, kHH, kH, kL, kLL, kBigL, kZ, kJ, kT };
 
-// One conversion specification, "%[flags][width][.precision][length]conv",
+// One conversion, "%[flags][width][.precision][length]conv",
 // with the text that stands before it in the format.
 struct Spec {
   const char* text = nullptr;  // the text before the conversion
@@ -111,9 +111,8 @@ void parse(const char* fmt, Parsed& out) {
     }
     if (*p == '\0' || !is_conversion(*p)) {
       // Not a conversion (or a format cut short after '%'): the C library
-      // writes the specification as it stands, so it stays part of the text.
+      // writes the directive as it stands, so it stays part of the text.
       if (*p != '\0') ++p;
-      (void)start;
       continue;
     }
     s.conv = *p++;
