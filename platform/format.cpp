@@ -321,27 +321,6 @@ void put_int(FormatSink& sink, const Spec& s, long long v) {
   const char sign = sign_of(s, negative);
   char buf[24];
   char* end = buf + sizeof buf;
-  if (s.prec < 0 && !s.zero && s.width <= 64) {
-    // The common field, "%4d", "%d", "%-5d", "%+d": blanks, sign and digits
-    // written in one piece.
-    const char* d = digits_of(mag, end);
-    const int n = static_cast<int>(end - d);
-    const int used = n + (sign != 0 ? 1 : 0);
-    const int pad = s.width > used ? s.width - used : 0;
-    char* p = sink.room(static_cast<std::size_t>(used + pad));
-    char* const at = p;
-    if (!s.left) {
-      for (int k = 0; k < pad; ++k) *p++ = ' ';
-    }
-    if (sign != 0) *p++ = sign;
-    FormatSink::copy_short(p, d, static_cast<std::size_t>(n));
-    p += n;
-    if (s.left) {
-      for (int k = 0; k < pad; ++k) *p++ = ' ';
-    }
-    sink.advance(static_cast<std::size_t>(p - at));
-    return;
-  }
   // "%.0d" of 0 writes no digit at all.
   const char* digits = mag == 0 && s.prec == 0 ? end : digits_of(mag, end);
   const std::size_t n = static_cast<std::size_t>(end - digits);
