@@ -151,6 +151,17 @@ RunResult run_program(const std::string& exe, const std::string& dir, const std:
   return run_as(exe, dir, stdin_text, false);
 }
 
-RunResult run_unprivileged(const std::string& exe, const std::string& dir) { return run_as(exe, dir, "", true); }
+RunResult run_unprivileged(const std::string& exe, const std::string& dir) {
+  // A copy of the program in a directory of its own that every user may
+  // enter, since the build tree may lie where only its owner can reach it.
+  TempDir bin;
+  const std::string copy = bin.file(fs::path(exe).filename().string());
+  fs::copy_file(exe, copy);
+  fs::permissions(bin.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
+  fs::permissions(copy, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                            fs::perms::others_read | fs::perms::others_exec);
+  return run_as(copy, dir, "", true);
+}
 
 }  // namespace kbwtest
